@@ -1,0 +1,8 @@
+find_package(PkgConfig REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(SQLite3 REQUIRED)
+pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_mixer)
