@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace simmer {
+
+class TexturePage;
+
+/// A corner in screen pixels, with page coordinates and a premultiplied colour.
+struct Vertex {
+  Vec2 position;
+  Vec2 uv;
+  std::uint8_t color[4];
+};
+
+/// The triangles of one draw call.
+struct Batch {
+  std::shared_ptr<TexturePage> page;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+};
+
+/// Sorts shapes into few batches: a shape joins the earliest batch of its page that nothing beneath it
+/// follows.
+class Batcher {
+ public:
+  Batcher() : topBatch_(kColumns * kRows) {}
+
+  void Clear(Rect screen);
+  /// The batch to which a shape within `bounds` must be added.
+  Batch& Place(const std::shared_ptr<TexturePage>& page, Rect bounds);
+  std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
+
+ private:
+  static constexpr int kColumns = 64;
+  static constexpr int kRows = 112;
+
+  size_t FindOrOpen(const std::shared_ptr<TexturePage>& page, size_t earliest);
+
+  /// Batches past `used_` keep their memory for the next frame.
+  std::vector<Batch> batches_;
+  size_t used_ = 0;
+  /// For each cell of a coarse grid over the screen, the last batch that draws there.
+  std::vector<std::int16_t> topBatch_;
+  Rect screen_;
+};
+
+}  // namespace simmer

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/gfx/Batcher.h"
+#include "engine/gfx/Sprite.h"
+
+namespace simmer {
+
+struct Paint {
+  Color color;
+  bool additive = false;
+};
+
+/// From the left, from the bottom, or clockwise from the top.
+enum class FillMode { Horizontal, Vertical, Radial };
+
+struct MeshVertex {
+  Vec2 position;
+  /// From 0 to 1 within the sprite, y up.
+  Vec2 uv;
+  Color color;
+};
+
+/// One frame's shapes, back to front, in screen pixels from the bottom left. Clipping is done here, so only
+/// a change of page can cost a draw call.
+class DrawList {
+ public:
+  static constexpr Vec2 kReferenceSize{750, 1334};
+
+  DrawList() { Clear(); }
+
+  void Clear();
+  /// Clears the list and sets the part of the screen that the canvas fills; the rest stays black.
+  void SetViewport(Rect viewport);
+  Rect Viewport() const { return viewport_; }
+  /// Screen pixels to a reference pixel.
+  float PixelScale() const { return viewport_.Size().x / kReferenceSize.x; }
+
+  /// Cuts everything that is added from now on to a rectangle of the screen.
+  void SetClip(std::optional<Rect> clip);
+  bool IsVisible(Rect screenBounds) const;
+
+  /// Stretches the sprite over `local`. A sliced sprite keeps its borders, shrunk if they do not fit.
+  void AddSprite(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint);
+  /// Repeats the sprite at its own size, from the top left.
+  void AddTiled(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint);
+  /// Shows `amount` (0 to 1) of the sprite. A sliced bar is shortened instead of cut, and keeps its caps.
+  void AddFilled(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint, FillMode mode,
+                 float amount);
+  void AddMesh(const Sprite& sprite, const Affine& toScreen, std::span<const MeshVertex> vertices,
+               std::span<const int> indices, Paint paint);
+  /// A piece of a page, shaded from bottom to top.
+  void AddShaded(const std::shared_ptr<TexturePage>& page, const Affine& toScreen, Rect local, Rect uv,
+                 Color bottom, Color top);
+
+  std::span<const Batch> Batches() const { return batcher_.Batches(); }
+  int DrawCalls() const { return static_cast<int>(Batches().size()); }
+
+ private:
+  /// False when nothing within the bounds can be seen; otherwise polygons may follow.
+  bool Begin(const std::shared_ptr<TexturePage>& page, Rect screenBounds);
+  bool Begin(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint);
+  void AddPatch(const Sprite& sprite, const Affine& toScreen, Rect local, Rect part, Paint paint);
+  void AddQuad(const Affine& toScreen, Rect local, Rect uv, Paint bottom, Paint top);
+  void AddPie(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint, float amount);
+  void AddPolygon(std::span<const Vertex> corners);
+
+  Rect viewport_{{}, kReferenceSize};
+  Rect clip_;
+  Batcher batcher_;
+  Batch* batch_ = nullptr;
+  bool crossesClip_ = false;
+};
+
+}  // namespace simmer

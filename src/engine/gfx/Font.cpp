@@ -1,0 +1,121 @@
+#include "engine/gfx/Font.h"
+
+#include "engine/core/ContentFiles.h"
+#include "engine/core/Error.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/GlyphAtlas.h"
+#include "engine/gfx/Typeface.h"
+
+namespace simmer {
+namespace {
+
+constexpr std::string_view kFontFile = "Font/GameFont.otf";
+/// Text is magnified this far before it is rasterised at twice the size.
+constexpr float kMostMagnification = 1.25f;
+
+/// The screen's own scale times a power of two: text at rest is exact, and text that pops in or pulses
+/// reuses the same glyphs.
+float RasterScale(float scale, float screenScale) {
+  const float doublings = std::ceil(std::log2(scale / screenScale / kMostMagnification));
+  return screenScale * std::exp2(std::clamp(doublings, -1.f, 2.f));
+}
+
+/// The share of the spare room that goes before the text: none, half or all.
+template <class Alignment>
+float Share(Alignment alignment) {
+  return static_cast<float>(alignment) / 2;
+}
+
+Vec2 Rounded(Vec2 v) { return {std::round(v.x), std::round(v.y)}; }
+
+/// Draws the layers of one text.
+class Pen {
+ public:
+  Pen(DrawList& list, GlyphAtlas& atlas, Typeface& typeface, const Affine& toScreen)
+      : list_(list), atlas_(atlas), typeface_(typeface), toScreen_(toScreen) {
+    const float scale = std::max(toScreen.x.Length(), toScreen.y.Length());
+    rasterScale_ = RasterScale(scale, list.PixelScale());
+    constexpr float kTolerance = 1e-3f;
+    snaps_ = Distance(toScreen.x, {rasterScale_, 0}) + Distance(toScreen.y, {0, rasterScale_}) < kTolerance;
+  }
+
+  /// `shade(glyph, height)` gives the colour at a height above the baseline, in ems.
+  void Write(const TextLayout& layout, const TextStyle& style, Rect box, float outline, float drop,
+             auto shade) {
+    const float top = box.max.y - (box.Size().y - layout.size.y) * Share(style.valign);
+    for (const TextLayout::Line& line : layout.lines) {
+      const Vec2 start{box.min.x + (box.Size().x - line.width) * Share(style.align), top - line.baseline};
+      for (const TextLayout::Glyph& glyph : line.glyphs) {
+        const auto [ems, uv] =
+            atlas_.Find(typeface_, glyph.code, glyph.size * rasterScale_, outline * rasterScale_);
+        if (ems == Rect{}) continue;
+        list_.AddShaded(atlas_.Page(), At(start, {glyph.x, -drop}),
+                        {ems.min * glyph.size, ems.max * glyph.size}, uv, shade(glyph, ems.min.y),
+                        shade(glyph, ems.max.y));
+      }
+    }
+  }
+
+ private:
+  /// Unscaled text sits on whole pixels. Its offsets are rounded apart, so a moving line keeps its spacing.
+  Affine At(Vec2 lineStart, Vec2 offset) const {
+    const Vec2 start = toScreen_ * lineStart;
+    const Vec2 along = toScreen_.Vector(offset);
+    return {toScreen_.x, toScreen_.y, snaps_ ? Rounded(start) + Rounded(along) : start + along};
+  }
+
+  DrawList& list_;
+  GlyphAtlas& atlas_;
+  Typeface& typeface_;
+  Affine toScreen_;
+  float rasterScale_;
+  bool snaps_;
+};
+
+Color FillColor(const TextStyle& style, const TextLayout::Glyph& glyph, float height) {
+  if (glyph.color) return glyph.color->WithAlpha(glyph.color->a * style.color.a);
+  if (!style.bottomColor) return style.color;
+  return Lerp(*style.bottomColor, style.color,
+              std::clamp(height / (2 * TextLayout::kMiddleHeight), 0.f, 1.f));
+}
+
+}  // namespace
+
+Font::Font(const ContentFiles& files, GraphicsDevice& device)
+    : files_(files), atlas_(std::make_unique<GlyphAtlas>(device)) {}
+
+Font::~Font() = default;
+
+bool Font::HasGlyph(char32_t code) { return Face().HasGlyph(code); }
+
+TextLayout Font::Layout(std::string_view text, const TextStyle& style, float wrapWidth) {
+  return LayOutText(text, style, wrapWidth, [this](char32_t code) { return Face().Advance(code); });
+}
+
+void Font::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, const Affine& toScreen,
+                Rect box, Color tint) {
+  const Vec2 reach = layout.size + Vec2{style.size, style.size};
+  if (tint.a <= 0 || !list.IsVisible(toScreen.Bounds({box.min - reach, box.max + reach}))) return;
+
+  Pen pen(list, *atlas_, Face(), toScreen);
+  // An outline shows through a fading fill, so it fades sooner.
+  const float opacity = tint.a * style.color.a;
+  const Color edge = style.outlineColor * tint.WithAlpha(opacity * opacity);
+  const auto flat = [&](const TextLayout::Glyph&, float) { return edge; };
+  if (style.shadow != 0) pen.Write(layout, style, box, style.outline, style.shadow, flat);
+  if (style.outline > 0) pen.Write(layout, style, box, style.outline, 0, flat);
+  pen.Write(layout, style, box, 0, 0, [&](const TextLayout::Glyph& glyph, float height) {
+    return FillColor(style, glyph, height) * tint;
+  });
+}
+
+Typeface& Font::Face() {
+  if (!typeface_) {
+    const auto file = files_.Locate(kFontFile);
+    if (!file) throw EngineError("missing content file {}", kFontFile);
+    typeface_ = std::make_unique<Typeface>(*file);
+  }
+  return *typeface_;
+}
+
+}  // namespace simmer

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/gfx/RichText.h"
+#include "engine/gfx/TextLayout.h"
+
+namespace simmer {
+
+class ContentFiles;
+class DrawList;
+class GlyphAtlas;
+class GraphicsDevice;
+class Typeface;
+
+/// The game's font: measures and draws outlined rich text. Its file is opened on first use.
+class Font {
+ public:
+  Font(const ContentFiles& files, GraphicsDevice& device);
+  ~Font();
+
+  bool HasGlyph(char32_t code);
+  /// A `wrapWidth` of 0 breaks only at line ends.
+  TextLayout Layout(std::string_view text, const TextStyle& style, float wrapWidth);
+  /// Aligns the text in `box`, which it may overflow. `toScreen` maps reference pixels to the screen.
+  void Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, const Affine& toScreen,
+            Rect box, Color tint);
+
+ private:
+  Typeface& Face();
+
+  const ContentFiles& files_;
+  std::unique_ptr<Typeface> typeface_;
+  std::unique_ptr<GlyphAtlas> atlas_;
+};
+
+}  // namespace simmer

@@ -1,0 +1,64 @@
+#include "engine/gfx/GlyphAtlas.h"
+
+#include "engine/gfx/Typeface.h"
+
+namespace simmer {
+namespace {
+
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
+constexpr int kShelfStep = 8;
+/// Larger glyphs are magnified from this size, so that any glyph fits a page many times over.
+constexpr float kLargestSize = 256;
+constexpr float kStepsPerPixel = 4;
+
+std::uint64_t Steps(float pixels) { return std::lround(pixels * kStepsPerPixel); }
+
+}  // namespace
+
+GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size, float outline) {
+  if (!(size >= 1)) return {};
+  const float shrink = std::min(1.f, kLargestSize / size);
+  const std::uint64_t sizeSteps = Steps(size * shrink);
+  const std::uint64_t outlineSteps = Steps(std::clamp(outline, 0.f, size) * shrink);
+  const std::uint64_t key = outlineSteps << 48 | sizeSteps << 32 | code;
+  if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+
+  const auto [bitmap, offset] =
+      typeface.Rasterise(code, sizeSteps / kStepsPerPixel, outlineSteps / kStepsPerPixel);
+  Glyph glyph;
+  if (bitmap.width > 0) {
+    const Vec2 extent{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    const float em = size * shrink;
+    glyph = {{offset / em, (offset + extent) / em}, Store(bitmap)};
+  }
+  return glyphs_[key] = glyph;
+}
+
+Rect GlyphAtlas::Store(const Bitmap& bitmap) {
+  Shelf& shelf = ShelfFor(bitmap);
+  const int left = std::exchange(shelf.used, shelf.used + bitmap.width);
+  page_->Load().Update(left, shelf.top, bitmap);
+  const auto uv = [](float x, float y) { return Vec2{x / kPageWidth, y / kPageHeight}; };
+  return {uv(left, shelf.top + bitmap.height), uv(left + bitmap.width, shelf.top)};
+}
+
+GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(const Bitmap& bitmap) {
+  const int height = (bitmap.height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (Shelf& shelf : shelves_) {
+    if (shelf.height == height && shelf.used + bitmap.width <= kPageWidth) return shelf;
+  }
+  const auto freeTop = [this] { return shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height; };
+  if (!page_ || freeTop() + height > kPageHeight) StartPage();
+  shelves_.push_back({freeTop(), height});
+  return shelves_.back();
+}
+
+void GlyphAtlas::StartPage() {
+  // A draw list that still shows the old page keeps it alive.
+  page_ = std::make_shared<TexturePage>(device_, [] { return Bitmap::Filled(kPageWidth, kPageHeight); });
+  shelves_.clear();
+  glyphs_.clear();
+}
+
+}  // namespace simmer

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/TexturePage.h"
+
+namespace simmer {
+
+class Typeface;
+
+/// The glyphs in use, rasterised on demand onto one page. A full page is dropped for an empty one.
+class GlyphAtlas {
+ public:
+  struct Glyph {
+    /// Around the pen, in ems; empty for a blank glyph.
+    Rect box;
+    Rect uv;
+  };
+
+  explicit GlyphAtlas(GraphicsDevice& device) : device_(device) {}
+
+  /// The glyph at `size` pixels to the em, grown by `outline` pixels. It lies on the current Page().
+  Glyph Find(Typeface& typeface, char32_t code, float size, float outline);
+  const std::shared_ptr<TexturePage>& Page() const { return page_; }
+
+ private:
+  /// A row of glyphs of about one height.
+  struct Shelf {
+    int top = 0;
+    int height = 0;
+    int used = 0;
+  };
+
+  /// Copies a picture onto the page and returns its texture coordinates.
+  Rect Store(const Bitmap& bitmap);
+  Shelf& ShelfFor(const Bitmap& bitmap);
+  void StartPage();
+
+  GraphicsDevice& device_;
+  std::shared_ptr<TexturePage> page_;
+  std::vector<Shelf> shelves_;
+  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+};
+
+}  // namespace simmer
