@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace simmer {
+
+/// Lasting storage of texts by key.
+class Database {
+ public:
+  using Entries = std::map<std::string, std::string, std::less<>>;
+  /// An empty value deletes its key.
+  using Changes = std::map<std::string, std::optional<std::string>>;
+
+  virtual ~Database() = default;
+
+  virtual Entries ReadAll() = 0;
+  /// Stores all of the changes, or none of them and throws EngineError.
+  virtual void Write(const Changes& changes) = 0;
+};
+
+}  // namespace simmer

@@ -1,0 +1,36 @@
+#include "engine/data/Preferences.h"
+
+#include "engine/data/SaveStore.h"
+
+namespace simmer {
+
+namespace {
+
+std::string StoreKey(std::string_view key) { return fmt::format("prefs/{}", key); }
+
+template <class T>
+T Read(const SaveStore& store, std::string_view key, T fallback) {
+  const auto text = store.Raw(StoreKey(key));
+  return text ? ParseRecord<T>(*text).value_or(fallback) : fallback;
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) const { return Read(store_, key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  return Read(store_, key, fallback);
+}
+std::string Preferences::GetString(std::string_view key, std::string fallback) const {
+  return Read(store_, key, std::move(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) { store_.Save(StoreKey(key), value); }
+void Preferences::SetFloat(std::string_view key, float value) { store_.Save(StoreKey(key), value); }
+void Preferences::SetString(std::string_view key, const std::string& value) {
+  store_.Save(StoreKey(key), value);
+}
+
+bool Preferences::HasKey(std::string_view key) const { return store_.Has(StoreKey(key)); }
+void Preferences::DeleteKey(std::string_view key) { store_.Delete(StoreKey(key)); }
+
+}  // namespace simmer

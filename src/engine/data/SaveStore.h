@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/data/Database.h"
+#include "engine/data/Records.h"
+
+namespace simmer {
+
+/// Whole records by key. Saves are visible at once and reach the database together at the next Commit, so
+/// a reward and its claimed mark cannot part.
+class SaveStore {
+ public:
+  /// The database must outlive the store.
+  explicit SaveStore(Database& database) : database_(database), entries_(database.ReadAll()) {}
+  SaveStore(const SaveStore&) = delete;
+  ~SaveStore() { Commit(); }
+
+  /// Empty when nothing is stored. A record that cannot be read counts as none, and is kept aside under
+  /// "<key>.unreadable.<n>".
+  template <class T>
+  std::optional<T> Load(std::string_view key) {
+    const auto text = Raw(key);
+    if (!text) return std::nullopt;
+    auto record = ParseRecord<T>(*text);
+    if (!record) SetAside(key);
+    return record;
+  }
+
+  template <class T>
+  T LoadOr(std::string_view key, T fallback = {}) {
+    auto record = Load<T>(key);
+    return record ? std::move(*record) : std::move(fallback);
+  }
+
+  template <class T>
+  void Save(std::string_view key, const T& record) {
+    SaveRaw(key, ToJson(record).Dump());
+  }
+
+  bool Has(std::string_view key) const { return entries_.contains(key); }
+  void Delete(std::string_view key);
+
+  /// The stored JSON text.
+  std::optional<std::string> Raw(std::string_view key) const;
+  void SaveRaw(std::string_view key, std::string json);
+  /// Sets an object's fields in the stored record and leaves its other fields; any other value replaces it.
+  void Merge(std::string_view key, const Json& fields);
+
+  /// False when the write failed; it is then logged, and tried again with the next commit.
+  bool Commit();
+
+ private:
+  void SetAside(std::string_view key);
+
+  Database& database_;
+  Database::Entries entries_;
+  Database::Changes uncommitted_;
+  bool failing_ = false;
+};
+
+}  // namespace simmer

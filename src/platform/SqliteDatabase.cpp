@@ -1,0 +1,127 @@
+#include "platform/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+
+namespace simmer {
+
+namespace {
+
+class SqliteError : public EngineError {
+ public:
+  explicit SqliteError(sqlite3* connection)
+      : EngineError("save database: {}", sqlite3_errmsg(connection)), code_(sqlite3_errcode(connection)) {}
+
+  bool IsDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
+
+ private:
+  int code_;
+};
+
+class Statement {
+ public:
+  /// The parameters must outlive the statement.
+  Statement(sqlite3* connection, const char* sql, std::initializer_list<std::string_view> parameters = {})
+      : connection_(connection) {
+    if (sqlite3_prepare_v2(connection, sql, -1, &statement_, nullptr) != SQLITE_OK)
+      throw SqliteError(connection);
+    int index = 0;
+    for (const std::string_view text : parameters) {
+      sqlite3_bind_text(statement_, ++index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+  }
+  Statement(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(statement_); }
+
+  /// Whether a row came.
+  bool Step() {
+    const int result = sqlite3_step(statement_);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) throw SqliteError(connection_);
+    return result == SQLITE_ROW;
+  }
+
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : "";
+  }
+
+ private:
+  sqlite3* connection_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+void Execute(sqlite3* connection, const char* sql, std::initializer_list<std::string_view> parameters = {}) {
+  Statement(connection, sql, parameters).Step();
+}
+
+bool IsIntact(sqlite3* connection) {
+  Statement check(connection, "PRAGMA quick_check");
+  return check.Step() && check.Text(0) == "ok";
+}
+
+}  // namespace
+
+void SqliteDatabase::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& folder)
+    : lock_(folder), file_(folder / "saves.db") {
+  if (Open()) return;
+  SetAside();
+  if (!Open()) throw EngineError("cannot create {}", file_);
+}
+
+bool SqliteDatabase::Open() try {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open(file_.c_str(), &connection);
+  connection_.reset(connection);
+  if (result != SQLITE_OK) throw SqliteError(connection);
+  if (!IsIntact(connection)) return false;
+  Execute(connection, "PRAGMA journal_mode = WAL");
+  Execute(connection, "PRAGMA synchronous = NORMAL");
+  Execute(connection, "CREATE TABLE IF NOT EXISTS saves (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  return true;
+} catch (const SqliteError& error) {
+  if (!error.IsDamage()) throw;
+  return false;
+}
+
+void SqliteDatabase::SetAside() {
+  // Closing would fold the log into the damaged file and delete it; someone may still want both as they are.
+  sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  connection_.reset();
+  std::string spare;
+  for (int n = 1; spare.empty() || std::filesystem::exists(spare); ++n)
+    spare = fmt::format("{}.damaged.{}", file_, n);
+  Log("{} is damaged. It is kept as {}, and the game starts afresh.", file_, spare);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::error_code not_there;
+    std::filesystem::rename(file_ + suffix, spare + suffix, not_there);
+  }
+}
+
+Database::Entries SqliteDatabase::ReadAll() {
+  Entries entries;
+  Statement rows(connection_.get(), "SELECT key, value FROM saves");
+  while (rows.Step()) entries.emplace(rows.Text(0), rows.Text(1));
+  return entries;
+}
+
+void SqliteDatabase::Write(const Changes& changes) try {
+  sqlite3* connection = connection_.get();
+  Execute(connection, "BEGIN IMMEDIATE");
+  for (const auto& [key, value] : changes) {
+    if (value) {
+      Execute(connection, "REPLACE INTO saves VALUES (?, ?)", {key, *value});
+    } else {
+      Execute(connection, "DELETE FROM saves WHERE key = ?", {key});
+    }
+  }
+  Execute(connection, "COMMIT");
+} catch (const SqliteError&) {
+  sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  throw;
+}
+
+}  // namespace simmer
