@@ -1,0 +1,116 @@
+#include "board/rules/BlastAreas.h"
+
+namespace simmer::rules {
+namespace {
+
+constexpr int kDynamiteReach = 1;
+constexpr int kDoubleDynamiteReach = 3;
+
+/// Lists the pieces of shapes laid around one cell, each piece once.
+class Area {
+ public:
+  Area(const Grid& grid, int cell) : grid_(grid), x_(grid.X(cell)), y_(grid.Y(cell)) {}
+
+  /// The rows at these offsets, column by column.
+  Area& Rows(std::initializer_list<int> offsets) {
+    for (int x = 0; x < grid_.Width(); ++x) {
+      for (const int offset : offsets) AddTile(x, y_ + offset);
+    }
+    return *this;
+  }
+
+  Area& Columns(std::initializer_list<int> offsets) {
+    for (int y = 0; y < grid_.Height(); ++y) {
+      for (const int offset : offsets) AddTile(x_ + offset, y);
+    }
+    return *this;
+  }
+
+  enum class Order { ByRow, ByColumn };
+  Area& Square(int reach, Order order) {
+    for (int outer = -reach; outer <= reach; ++outer) {
+      for (int inner = -reach; inner <= reach; ++inner) {
+        order == Order::ByRow ? AddTile(x_ + inner, y_ + outer) : AddTile(x_ + outer, y_ + inner);
+      }
+    }
+    return *this;
+  }
+
+  /// Every block of the colour, then the centre.
+  Area& Color(ColorBlockType color) {
+    pieces_ = grid_.Select([&](const Piece& piece) { return piece.Is(BlockOf(color)); });
+    AddTile(x_, y_);
+    return *this;
+  }
+
+  Area& EveryBlock() {
+    pieces_ = grid_.Select([](const Piece& piece) { return piece.IsBlock() && CanBlast(piece); });
+    return *this;
+  }
+
+  PieceList Take() { return std::move(pieces_); }
+
+ private:
+  static bool CanBlast(const Piece& piece) {
+    return piece && !piece.Is(BlockType::Empty) && !piece.Is(BlockType::Collectable);
+  }
+
+  void AddTile(int x, int y) {
+    if (!grid_.Contains(x, y)) return;
+    const int cell = grid_.CellAt(x, y);
+    if (CanBlast(grid_[cell])) AddOnce(pieces_, grid_.Ref(cell));
+  }
+
+  const Grid& grid_;
+  int x_;
+  int y_;
+  PieceList pieces_;
+};
+
+}  // namespace
+
+PieceList Resolve(const Grid& grid, int cell) {
+  Area area(grid, cell);
+  switch (grid[cell].booster) {
+    case BoosterType::HorizontalBomb: area.Rows({0}); break;
+    case BoosterType::VerticalBomb: area.Columns({0}); break;
+    case BoosterType::Dynamite: area.Square(kDynamiteReach, Area::Order::ByRow); break;
+    case BoosterType::ColorBomb: area.Color(grid[cell].color); break;
+  }
+  return area.Take();
+}
+
+PieceList CombinationArea(const Grid& grid, CombinProp::CombinType type, int cell, ColorBlockType color) {
+  using enum CombinProp::CombinType;
+  Area area(grid, cell);
+  switch (type) {
+    case None: break;
+    case Huojian_huojian: area.Rows({0}).Columns({0}); break;
+    case Huojian_zhadan: area.Rows({0, -1, 1}).Columns({0, 1, -1}); break;
+    case Zhadan_zhadan: area.Square(kDoubleDynamiteReach, Area::Order::ByColumn); break;
+    case ColorSame_Huojian:
+    case ColorSame_zhadan: area.Color(color); break;
+    case ColorSame_ColorSame: area.EveryBlock(); break;
+  }
+  return area.Take();
+}
+
+void DestoryListSort(const Grid& grid, PieceList& list, int cell) {
+  std::vector<int> distances;
+  distances.reserve(list.size());
+  for (const PieceRef piece : list) {
+    const int across = grid.X(piece.cell) - grid.X(cell);
+    const int down = grid.Y(piece.cell) - grid.Y(cell);
+    distances.push_back(across * across + down * down);
+  }
+  // An exchange sort, because the order it leaves among equal distances decides the order of a chain.
+  for (std::size_t p = 0; p < list.size(); ++p) {
+    for (std::size_t q = p + 1; q < list.size(); ++q) {
+      if (distances[p] <= distances[q]) continue;
+      std::swap(distances[p], distances[q]);
+      std::swap(list[p], list[q]);
+    }
+  }
+}
+
+}  // namespace simmer::rules
