@@ -1,5 +1,6 @@
 """What every step of the content build shares: errors, the cache and careful writing."""
 
+import functools
 import hashlib
 import os
 import tempfile
@@ -18,6 +19,12 @@ class BakeError(Exception):
 
 def digest(*parts):
     return hashlib.sha1("\0".join(map(str, parts)).encode()).hexdigest()
+
+
+@functools.cache
+def tools_digest():
+    """Changes when the code that lays out and paints the atlases does."""
+    return digest(*(Path(__file__).with_name(name).read_text() for name in ("atlas.py", "svg.py")))
 
 
 def cached(key, suffix, make):

@@ -21,12 +21,13 @@ Vertex Painted(Paint paint) {
 
 Vertex Placed(Vertex vertex, Vec2 position, Vec2 uv) {
   vertex.position = position;
-  vertex.uv = uv;
+  // Rounding may step off the page, which a device may refuse.
+  vertex.uv = {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)};
   return vertex;
 }
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
-  Vertex mixed{Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t)};
+  Vertex mixed = Placed({}, Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t));
   for (int i = 0; i < 4; ++i) mixed.color[i] = Byte(Lerp(a.color[i], b.color[i], t) / 255);
   return mixed;
 }
@@ -69,12 +70,15 @@ class Polygon {
   size_t count_ = 0;
 };
 
-/// How far a slice's borders shrink to fit `size`: alike both ways, so that corners stay round.
-float BorderScale(Insets slice, Vec2 size) {
-  const auto fit = [](float borders, float room) {
-    return borders > room && borders > 0 ? room / borders : 1;
-  };
-  return std::min(fit(slice.left + slice.right, size.x), fit(slice.top + slice.bottom, size.y));
+Vec2 Borders(Insets slice) { return {slice.left + slice.right, slice.top + slice.bottom}; }
+
+/// The scale of a sliced sprite's borders at `size`: alike both ways, so that corners stay round. The caps of
+/// a bar, which is sliced only across, follow its height.
+float BorderScale(const Sprite& sprite, Vec2 size) {
+  const Vec2 borders = Borders(sprite.slice);
+  float scale = borders.y == 0 ? size.y / sprite.size.y : std::min(1.f, size.y / borders.y);
+  if (borders.x > 0) scale = std::min(scale, size.x / borders.x);
+  return scale;
 }
 
 /// The four corners along the diagonal of a nine-slice.
@@ -105,7 +109,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, Rect loca
   if (!Begin(sprite, toScreen, local, paint)) return;
   if (!sprite.IsSliced()) return AddQuad(toScreen, local, sprite.uv, paint, paint);
 
-  const float scale = BorderScale(sprite.slice, local.Size());
+  const float scale = BorderScale(sprite, local.Size());
   const auto at = SliceCorners(local, sprite.slice, {scale, scale});
   const auto part = SliceCorners(kWhole, sprite.slice, {1 / sprite.size.x, 1 / sprite.size.y});
   for (int y = 0; y < 3; ++y) {
@@ -139,9 +143,7 @@ void DrawList::AddFilled(const Sprite& sprite, const Affine& toScreen, Rect loca
   const Rect part{{}, horizontal ? Vec2{amount, 1} : Vec2{1, amount}};
   Rect shown = Within(local, part);
   if (sprite.IsSliced()) {
-    const Insets slice = sprite.slice;
-    const Vec2 caps =
-        Vec2{slice.left + slice.right, slice.top + slice.bottom} * BorderScale(slice, local.Size());
+    const Vec2 caps = Borders(sprite.slice) * BorderScale(sprite, local.Size());
     AddSprite(sprite, toScreen, shown.Including(local.min + caps), paint);
   } else if (Begin(sprite, toScreen, shown, paint)) {
     AddPatch(sprite, toScreen, shown, part, paint);

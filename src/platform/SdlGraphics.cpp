@@ -1,0 +1,145 @@
+#include "platform/SdlGraphics.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include "engine/core/Error.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/TexturePage.h"
+#include "platform/SdlWindow.h"
+
+namespace simmer {
+namespace {
+
+constexpr int kLargestSide = 4096;
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+using Surface =
+    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+int Pitch(const Bitmap& bitmap) { return bitmap.width * Bitmap::kChannels; }
+
+class SdlTexture : public Texture {
+ public:
+  SdlTexture(SDL_Renderer* renderer, int width, int height)
+      : texture_(SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height),
+                 SDL_DestroyTexture) {
+    if (!texture_) throw EngineError("cannot make a texture: {}", SDL_GetError());
+    constexpr auto kAdd = SDL_BLENDOPERATION_ADD;
+    constexpr auto kOne = SDL_BLENDFACTOR_ONE;
+    constexpr auto kUncovered = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    SDL_SetTextureBlendMode(Handle(),
+                            SDL_ComposeCustomBlendMode(kOne, kUncovered, kAdd, kOne, kUncovered, kAdd));
+    SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
+  }
+
+  void Update(int x, int y, const Bitmap& bitmap) override {
+    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(Handle(), &area, bitmap.pixels.data(), Pitch(bitmap));
+  }
+
+  SDL_Texture* Handle() const { return texture_.get(); }
+
+ private:
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture_;
+};
+
+/// Downloaded bytes come through here, so only the two expected decoders ever see them.
+Surface LoadSurface(std::string_view bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) return nullptr;
+  Surface surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
+                  : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
+                                      : nullptr);
+  SDL_RWclose(stream);
+  return surface;
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(SdlWindow& window) : window_(&window) { Renderer(); }
+
+SdlGraphics::SdlGraphics(int width, int height)
+    : offscreenSize_({static_cast<float>(width), static_cast<float>(height)}) {}
+
+SdlGraphics::~SdlGraphics() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+SDL_Renderer* SdlGraphics::Renderer() {
+  if (renderer_) return renderer_;
+  if (!window_) {
+    offscreenWindow_ = std::make_unique<SdlWindow>(*offscreenSize_);
+    window_ = offscreenWindow_.get();
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  const Uint32 pacing = offscreenSize_ ? 0 : SDL_RENDERER_PRESENTVSYNC;
+  renderer_ = SDL_CreateRenderer(window_->Handle(), -1, SDL_RENDERER_ACCELERATED | pacing);
+  if (!renderer_) throw EngineError("cannot start OpenGL ES: {}", SDL_GetError());
+  return renderer_;
+}
+
+Vec2 SdlGraphics::ScreenSize() const { return offscreenSize_ ? *offscreenSize_ : window_->PixelSize(); }
+
+std::optional<Bitmap> SdlGraphics::Decode(std::string_view bytes) {
+  Surface surface = LoadSurface(bytes);
+  if (!surface || std::max(surface->w, surface->h) > kLargestSide) return std::nullopt;
+  if (surface->format->format != kPixelFormat)
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
+  if (!surface) return std::nullopt;
+  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+  return Bitmap{surface->w, surface->h, {pixels, pixels + surface->pitch * surface->h}};
+}
+
+std::unique_ptr<Texture> SdlGraphics::CreateTexture(const Bitmap& bitmap) {
+  auto texture = std::make_unique<SdlTexture>(Renderer(), bitmap.width, bitmap.height);
+  texture->Update(0, 0, bitmap);
+  return texture;
+}
+
+void SdlGraphics::Present(const DrawList& list) {
+  SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  const float screenHeight = ScreenSize().y;
+  for (const Batch& batch : list.Batches()) Draw(batch, screenHeight);
+  if (offscreenSize_) {
+    SDL_RenderFlush(renderer_);
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
+}
+
+void SdlGraphics::Draw(const Batch& batch, float screenHeight) {
+  if (batch.indices.empty()) return;
+  positions_.clear();
+  for (const Vertex& vertex : batch.vertices)
+    positions_.push_back({vertex.position.x, screenHeight - vertex.position.y});
+  const Vertex& first = batch.vertices.front();
+  const int status = SDL_RenderGeometryRaw(
+      renderer_, static_cast<SdlTexture&>(batch.page->Load()).Handle(), &positions_.front().x, sizeof(Vec2),
+      reinterpret_cast<const SDL_Color*>(first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
+      static_cast<int>(positions_.size()), batch.indices.data(), static_cast<int>(batch.indices.size()),
+      sizeof(int));
+  if (status != 0) throw EngineError("cannot draw: {}", SDL_GetError());
+}
+
+Bitmap SdlGraphics::ReadPixels() {
+  Bitmap bitmap = Bitmap::Filled(static_cast<int>(ScreenSize().x), static_cast<int>(ScreenSize().y));
+  if (SDL_RenderReadPixels(Renderer(), nullptr, kPixelFormat, bitmap.pixels.data(), Pitch(bitmap)) != 0) {
+    throw EngineError("cannot read the screen: {}", SDL_GetError());
+  }
+  return bitmap;
+}
+
+void SdlGraphics::SavePng(const std::filesystem::path& file) {
+  Bitmap bitmap = ReadPixels();
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,
+                                                           SDL_BITSPERPIXEL(kPixelFormat), Pitch(bitmap),
+                                                           kPixelFormat));
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw EngineError("cannot write {}: {}", file.string(), SDL_GetError());
+  }
+}
+
+}  // namespace simmer

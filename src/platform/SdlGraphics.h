@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/gfx/Batcher.h"
+#include "engine/gfx/GraphicsDevice.h"
+
+struct SDL_Renderer;
+
+namespace simmer {
+
+class SdlWindow;
+
+/// Draws with OpenGL ES through SDL, into a window or off screen.
+class SdlGraphics : public GraphicsDevice {
+ public:
+  explicit SdlGraphics(SdlWindow& window);
+  /// Draws off screen and needs no display. OpenGL is started only when something is drawn.
+  SdlGraphics(int width, int height);
+  ~SdlGraphics() override;
+
+  Vec2 ScreenSize() const override;
+  std::optional<Bitmap> Decode(std::string_view bytes) override;
+  std::unique_ptr<Texture> CreateTexture(const Bitmap& bitmap) override;
+  void Present(const DrawList& list) override;
+  /// Off screen only: a window gives its picture away when it shows it.
+  Bitmap ReadPixels() override;
+
+  /// Writes what ReadPixels() sees. Throws EngineError when it cannot.
+  void SavePng(const std::filesystem::path& file);
+
+ private:
+  SDL_Renderer* Renderer();
+  void Draw(const Batch& batch, float screenHeight);
+
+  std::optional<Vec2> offscreenSize_;
+  std::unique_ptr<SdlWindow> offscreenWindow_;
+  SdlWindow* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  /// A batch's positions with y down, as SDL wants them.
+  std::vector<Vec2> positions_;
+};
+
+}  // namespace simmer

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ContentFiles.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/Font.h"
+#include "engine/gfx/NullGraphics.h"
+#include "engine/gfx/TexturePage.h"
+
+namespace simmer {
+namespace {
+
+class DrawListTest : public testing::Test {
+ protected:
+  Sprite OnNewPage() { return {.size = {40, 40}, .page = std::make_shared<TexturePage>(device, nullptr)}; }
+
+  Rect Extent(Vec2 Vertex::* member) const {
+    const auto& vertices = list.Batches().front().vertices;
+    Rect extent{vertices.front().*member, vertices.front().*member};
+    for (const Vertex& vertex : vertices) extent = extent.Including(vertex.*member);
+    return extent;
+  }
+
+  NullGraphics device;
+  ContentFiles files{{ContentFiles::ProgramFolder() / "content"}};
+  Font font{files, device};
+  DrawList list;
+  Sprite sprite = OnNewPage();
+};
+
+TEST_F(DrawListTest, FortyLabelledButtonsWithBadgesTakeThreeCalls) {
+  const TextStyle style{.outline = 3, .shadow = 2};
+  for (int i = 0; i < 40; ++i) {
+    const Rect button = Rect::Around({100.f + i % 4 * 180, 100.f + i / 4 * 120}, {150, 88});
+    list.AddSprite(sprite, {}, button, {});
+    font.Draw(list, font.Layout("领取", style, 0), style, {}, button, {});
+    list.AddSprite(sprite, {}, Rect::Around(button.Centre(), {20, 20}), {.additive = true});
+  }
+  ASSERT_EQ(list.DrawCalls(), 3);
+  EXPECT_EQ(list.Batches()[0].vertices.size(), 40u * 4);
+  EXPECT_EQ(list.Batches()[2].vertices.size(), 40u * 4) << "a badge must stay above its label";
+}
+
+TEST_F(DrawListTest, ClipsPositionsAndPictureAlike) {
+  list.SetClip(Rect{{50, 0}, {200, 75}});
+  list.AddSprite(sprite, {}, {{0, 0}, {100, 100}}, {});
+  list.AddSprite(OnNewPage(), {}, {{300, 0}, {400, 100}}, {});
+  ASSERT_EQ(list.DrawCalls(), 1);
+  EXPECT_EQ(Extent(&Vertex::position), (Rect{{50, 0}, {100, 75}}));
+  EXPECT_EQ(Extent(&Vertex::uv), (Rect{{0.5f, 0.25f}, {1, 1}}));
+}
+
+TEST_F(DrawListTest, AFilledBarKeepsBothCaps) {
+  sprite.slice = {15, 0, 15, 0};
+  for (const auto [amount, width] : {std::pair{0.5f, 100.f}, {0.01f, 30.f}}) {
+    list.Clear();
+    list.AddFilled(sprite, {}, {{0, 0}, {200, 40}}, {}, FillMode::Horizontal, amount);
+    EXPECT_EQ(Extent(&Vertex::position), (Rect{{0, 0}, {width, 40}}));
+    EXPECT_EQ(Extent(&Vertex::uv).max.x, 1);
+  }
+}
+
+TEST_F(DrawListTest, TextThatOutgrowsAGlyphPageIsStillDrawnWhole) {
+  constexpr int kSizes = 100;
+  for (int i = 0; i < kSizes; ++i) {
+    const TextStyle style{.size = 150.f + i};
+    font.Draw(list, font.Layout("锅😀\xFF", style, 0), style, {}, list.Viewport(), {});
+  }
+  size_t corners = 0;
+  for (const Batch& batch : list.Batches()) corners += batch.vertices.size();
+  EXPECT_GT(list.DrawCalls(), 1);
+  EXPECT_EQ(corners, kSizes * 4u);
+}
+
+}  // namespace
+}  // namespace simmer
