@@ -1,0 +1,7 @@
+#include "engine/scene/CanvasGroup.h"
+
+namespace simmer {
+
+SIMMER_ATTACHMENT(CanvasGroup, "group");
+
+}  // namespace simmer

@@ -1,0 +1,54 @@
+#include "engine/scene/Compositor.h"
+
+#include "engine/input/PointerTarget.h"
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Graphic.h"
+#include "engine/scene/Stage.h"
+
+namespace simmer {
+
+void Compositor::Collect(Node& node, Entry entry) {
+  entry.node = &node;
+  entry.layer = node.layer.value_or(entry.layer);
+  entry.order = node.order.value_or(entry.order);
+  entry.depth = node.depth.value_or(entry.depth);
+  if (const CanvasGroup* group = node.group_) {
+    entry.alpha *= std::clamp(group->alpha, 0.f, 1.f);
+    entry.interactable &= group->interactable;
+    entry.blocksRaycasts &= group->blocksRaycasts;
+    if (entry.alpha == 0 && !entry.blocksRaycasts) return;
+  }
+  if (!node.graphics_.empty() || node.pointerTarget_) collected_.push_back(entry);
+  if (node.clips) entry.clip = node.WorldRect().Intersection(entry.clip.value_or(node.WorldRect()));
+  for (const auto& child : node.children_) {
+    if (child->active_) Collect(*child, entry);
+  }
+}
+
+const std::vector<Compositor::Entry>& Compositor::Compose() {
+  Scenes().FlushLayout();
+  collected_.clear();
+  Collect(Scenes().Kept(), {});
+  Collect(Scenes().Root(), {});
+  std::ranges::stable_sort(collected_, {}, [](const Entry& e) { return std::pair(e.order, -e.depth); });
+  composed_.clear();
+  for (Camera* camera : Camera::All()) {
+    for (const Entry& entry : collected_) {
+      if (camera->Sees(entry.layer)) composed_.emplace_back(entry).camera = camera;
+    }
+  }
+  return composed_;
+}
+
+std::optional<Compositor::Entry> Compositor::TargetAt(Vec2 screen) {
+  const std::vector<Entry>& entries = Compose();
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    const PointerTarget* target = entry->node->pointerTarget_;
+    if (!target || !target->IsEnabled() || !entry->blocksRaycasts) continue;
+    const Vec2 world = entry->camera->ScreenToWorld(screen);
+    if ((!entry->clip || entry->clip->Contains(world)) && target->Covers(world)) return *entry;
+  }
+  return std::nullopt;
+}
+
+}  // namespace simmer

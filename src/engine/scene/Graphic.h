@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace simmer {
+
+class DrawList;
+
+/// Where and how a graphic appears to one camera.
+struct DrawContext {
+  DrawList& list;
+  /// From the node's own pixel space.
+  Affine toScreen;
+  Affine worldToScreen;
+  /// The graphic's colour, faded by the canvas groups above it.
+  Color color;
+};
+
+/// A component that draws. Its node is measured in pixels.
+class Graphic : public Component {
+ public:
+  virtual void Draw(const DrawContext& context) = 0;
+
+  Color color;
+
+  SIMMER_BIND(Component, color)
+};
+
+}  // namespace simmer
