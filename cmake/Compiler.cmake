@@ -11,6 +11,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections -fdata-sections")
 
 # Cash amounts are floats and must round the same way on every machine.
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wno-missing-field-initializers)
+# The standard library of Debian 12 calls its own deprecated functions from std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold $<$<CONFIG:Release>:LINKER:--gc-sections>)
 
 if(CMAKE_BUILD_TYPE STREQUAL "Check")

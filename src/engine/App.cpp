@@ -17,7 +17,11 @@ App* current = nullptr;
 }  // namespace
 
 App::App(BuildSettings settings, ContentFiles content, std::uint64_t seed, Vec2 screen)
-    : settings(std::move(settings)), content(std::move(content)), screen(screen), chance(seed), looksChance(~seed) {
+    : settings(std::move(settings)),
+      content(std::move(content)),
+      screen(screen),
+      chance(seed),
+      looksChance(~seed) {
   if (current) throw EngineError("another App is still running");
   current = this;
 }

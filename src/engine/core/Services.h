@@ -49,7 +49,8 @@ class Services {
   T& Get(void (*construct)(void*)) {
     static_assert(alignof(T) <= alignof(std::max_align_t));
     if (T* existing = Find<T>()) return *existing;
-    return *static_cast<T*>(Create(typeid(T), sizeof(T), construct, [](void* t) { static_cast<T*>(t)->~T(); }));
+    return *static_cast<T*>(
+        Create(typeid(T), sizeof(T), construct, [](void* t) { static_cast<T*>(t)->~T(); }));
   }
 
  protected:

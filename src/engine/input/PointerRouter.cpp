@@ -8,7 +8,9 @@ namespace {
 /// In world units: a finger always wobbles a little.
 constexpr float kDragThreshold = 0.14f;
 
-std::optional<Compositor::Entry> HitAt(Vec2 screen) { return App::Current().Get<Compositor>().TargetAt(screen); }
+std::optional<Compositor::Entry> HitAt(Vec2 screen) {
+  return App::Current().Get<Compositor>().TargetAt(screen);
+}
 
 /// The nearest target from `node` upwards that `accepts`.
 template <class Accepts>

@@ -51,7 +51,8 @@ bool ParseValue(std::string_view text, Insets& value) {
 bool ParseValue(std::string_view text, Color& value) {
   std::uint32_t digits = 0;
   const bool hasAlpha = text.size() == 9;
-  if ((text.size() != 7 && !hasAlpha) || text[0] != '#' || !ParseNumber(text.substr(1), digits, 16)) return false;
+  if ((text.size() != 7 && !hasAlpha) || text[0] != '#' || !ParseNumber(text.substr(1), digits, 16))
+    return false;
   value = hasAlpha ? Color::Hex(digits >> 8, (digits & 255) / 255.f) : Color::Hex(digits);
   return true;
 }

@@ -122,11 +122,13 @@ Blueprint BlueprintExpander::ExpandElement(const Blueprint& element, const Scope
   return result;
 }
 
-void BlueprintExpander::ExpandChildren(const Blueprint& parent, const Scope& scope, std::vector<Blueprint>& out) {
+void BlueprintExpander::ExpandChildren(const Blueprint& parent, const Scope& scope,
+                                       std::vector<Blueprint>& out) {
   for (const Blueprint& child : parent.children) {
     if (child.tag == "slot") {
       std::ranges::move(std::exchange(*scope.slot, {}), std::back_inserter(out));
-    } else if (Blueprint conditions = Substituted(child, scope); child.tag != "param" && TakeCondition(conditions)) {
+    } else if (Blueprint conditions = Substituted(child, scope);
+               child.tag != "param" && TakeCondition(conditions)) {
       out.push_back(ExpandElement(child, scope));
     }
   }

@@ -9,9 +9,9 @@ namespace simmer {
 
 /// Behaviour on a node. It lives as long as its node.
 ///
-/// `Awake` runs when the node is first active, which is inside its creation unless it is created switched off;
-/// children wake before their parents. `OnEnable` follows at once. `Start` runs once, later in the frame,
-/// before the first `Update`.
+/// `Awake` runs when the node is first active, which is inside its creation unless it is created switched
+/// off; children wake before their parents. `OnEnable` follows at once. `Start` runs once, later in the
+/// frame, before the first `Update`.
 class Component : public Owner {
  public:
   Node& GetNode() const { return *node_; }
@@ -85,13 +85,13 @@ class ComponentType {
 }  // namespace simmer
 
 /// Lists the fields that content fills: a `Ref` from the node named like it, any other from the attribute.
-#define SIMMER_BIND(Base, ...)                                \
-  void Bind(::simmer::Binder& binder) override {              \
-    Base::Bind(binder);                                       \
+#define SIMMER_BIND(Base, ...)                                 \
+  void Bind(::simmer::Binder& binder) override {               \
+    Base::Bind(binder);                                        \
     ::simmer::ForEachField(binder, #__VA_ARGS__, __VA_ARGS__); \
   }
 
-#define SIMMER_REGISTER(Class, use, tag)                                                                 \
+#define SIMMER_REGISTER(Class, use, tag)                                                                   \
   static const ::simmer::ComponentType kTypeOf##Class(typeid(Class), ::simmer::ComponentType::Make<Class>, \
                                                       ::simmer::ComponentType::Use::use, tag)
 

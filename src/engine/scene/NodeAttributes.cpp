@@ -39,8 +39,10 @@ void ApplyRectangle(Attributes& attributes, Node& node) {
   const Vec2 pivot = attributes.ReadOr("pivot", Placement{}).span.min;
   const Vec2 size = attributes.ReadOr("size", Vec2{});
   Insets margins = attributes.ReadOr("margin", Insets{});
-  if (anchors.Size().x == 0) std::tie(margins.left, margins.right) = std::pair(-size.x * pivot.x, size.x * (pivot.x - 1));
-  if (anchors.Size().y == 0) std::tie(margins.bottom, margins.top) = std::pair(-size.y * pivot.y, size.y * (pivot.y - 1));
+  if (anchors.Size().x == 0)
+    std::tie(margins.left, margins.right) = std::pair(-size.x * pivot.x, size.x * (pivot.x - 1));
+  if (anchors.Size().y == 0)
+    std::tie(margins.bottom, margins.top) = std::pair(-size.y * pivot.y, size.y * (pivot.y - 1));
   node.SetAnchors(anchors);
   node.SetPivot(pivot);
   node.SetMargins(margins);

@@ -28,7 +28,9 @@ class Observable {
   }
 
   /// Delivers changes only.
-  Job OnChange(Owner& owner, Listener listener) const { return changed_.Subscribe(owner, std::move(listener)); }
+  Job OnChange(Owner& owner, Listener listener) const {
+    return changed_.Subscribe(owner, std::move(listener));
+  }
 
  private:
   T value_;

@@ -33,11 +33,13 @@ Job Schedule(Owner& owner, Scheduler& scheduler, const std::shared_ptr<Task>& ta
 }  // namespace
 
 Job Owner::After(float seconds, Action action) {
-  return Schedule(*this, App::Current().frameTasks, std::make_shared<Timer>(seconds, false, std::move(action)));
+  return Schedule(*this, App::Current().frameTasks,
+                  std::make_shared<Timer>(seconds, false, std::move(action)));
 }
 
 Job Owner::Every(float seconds, Action action) {
-  return Schedule(*this, App::Current().frameTasks, std::make_shared<Timer>(seconds, true, std::move(action)));
+  return Schedule(*this, App::Current().frameTasks,
+                  std::make_shared<Timer>(seconds, true, std::move(action)));
 }
 
 Job Owner::EveryFixedStep(Action action) {

@@ -55,7 +55,8 @@ class TweenTask : public Task {
   void Show(float progress) {
     const float eased = Evaluate(ease, progress);
     if (apply_) apply_(eased);
-    for (size_t i = 0; i < steps.size() && !stopped; ++i) steps[i].tween->Seek(eased * duration - steps[i].start);
+    for (size_t i = 0; i < steps.size() && !stopped; ++i)
+      steps[i].tween->Seek(eased * duration - steps[i].start);
   }
 
   // A sequence plays out its last round before the next, so that none of its calls is skipped.
