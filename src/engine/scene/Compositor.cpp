@@ -1,5 +1,6 @@
 #include "engine/scene/Compositor.h"
 
+#include "engine/gfx/DrawList.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Graphic.h"
@@ -49,6 +50,22 @@ std::optional<Compositor::Entry> Compositor::TargetAt(Vec2 screen) {
     if ((!entry->clip || entry->clip->Contains(world)) && target->Covers(world)) return *entry;
   }
   return std::nullopt;
+}
+
+void Compositor::Draw(DrawList& list) {
+  const Affine viewport = Affine::Of(list.Viewport().min);
+  const Camera* camera = nullptr;
+  Affine view;
+  for (const Entry& entry : Compose()) {
+    if (entry.alpha == 0) continue;
+    if (std::exchange(camera, entry.camera) != entry.camera) view = viewport * camera->WorldToScreen();
+    list.SetClip(entry.clip ? std::optional(view.Bounds(*entry.clip)) : std::nullopt);
+    for (Graphic* graphic : entry.node->graphics_) {
+      const Color color = graphic->color.WithAlpha(graphic->color.a * entry.alpha);
+      if (!graphic->IsEnabled() || color.a <= 0) continue;
+      App::Current().Guard([&] { graphic->Draw({list, view * entry.node->ToWorld(), view, color}); });
+    }
+  }
 }
 
 }  // namespace simmer

@@ -186,7 +186,7 @@ const Affine& Node::ToWorld() const {
   const bool outerInPixels = parent_ && parent_->inPixels_;
   inPixels_ = opensPixels_ || outerInPixels;
   const Vec2 scale = inPixels_ && !outerInPixels ? scale_ / kPixelsPerUnit : scale_;
-  toWorld_ = outer * Affine::Of(LocalPosition(), rotation_, scale);
+  toWorld_ = outer * Affine::Of(LocalPosition(), rotation_, scale * squeeze_);
   stale_ = false;
   return toWorld_;
 }
@@ -215,6 +215,11 @@ void Node::SetRotation(float degrees) {
 
 void Node::SetScale(Vec2 scale) {
   scale_ = scale;
+  Invalidate();
+}
+
+void Node::SetSqueeze(float factor) {
+  squeeze_ = factor;
   Invalidate();
 }
 

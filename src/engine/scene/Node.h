@@ -134,6 +134,9 @@ class Node : public Owner {
   Vec2 Scale() const { return scale_; }
   void SetScale(Vec2 scale);
   void SetScale(float scale) { SetScale({scale, scale}); }
+  /// A factor on top of the scale, so that press feedback never fights a tween or a clip.
+  float Squeeze() const { return squeeze_; }
+  void SetSqueeze(float factor);
   const Affine& ToWorld() const;
   Vec2 WorldToLocal(Vec2 world) const { return ToWorld().Inverse() * world; }
   void OpenPixelSpace();
@@ -184,6 +187,7 @@ class Node : public Owner {
 
   Vec2 anchored_;
   Vec2 scale_{1, 1};
+  float squeeze_ = 1;
   float rotation_ = 0;
   Vec2 sizeBeyondAnchors_;
   Vec2 pivot_{0.5f, 0.5f};

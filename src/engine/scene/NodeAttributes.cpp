@@ -6,11 +6,6 @@
 namespace simmer {
 namespace {
 
-/// An anchor or a pivot: fractions ("0.5 1"), or words ("top left", "bottom fill-x", "fill").
-struct Placement {
-  Rect span{{0.5f, 0.5f}, {0.5f, 0.5f}};
-};
-
 bool ApplyWord(std::string_view word, Rect& span) {
   if (word == "left" || word == "right") {
     span.min.x = span.max.x = word == "right";
@@ -23,14 +18,6 @@ bool ApplyWord(std::string_view word, Rect& span) {
     return word == "center";
   }
   return true;
-}
-
-bool ParseValue(std::string_view text, Placement& placement) {
-  if (Vec2 point; simmer::ParseValue(text, point)) {
-    placement.span = {point, point};
-    return true;
-  }
-  return std::ranges::all_of(Words(text), [&](auto word) { return ApplyWord(word, placement.span); });
 }
 
 /// Along a filled axis the margins decide; along any other, `size`. `at` moves the result.
@@ -50,6 +37,14 @@ void ApplyRectangle(Attributes& attributes, Node& node) {
 }
 
 }  // namespace
+
+bool ParseValue(std::string_view text, Placement& placement) {
+  if (Vec2 point; ParseValue(text, point)) {
+    placement.span = {point, point};
+    return true;
+  }
+  return std::ranges::all_of(Words(text), [&](auto word) { return ApplyWord(word, placement.span); });
+}
 
 void ApplyNodeAttributes(Attributes& attributes, Node& node) {
   attributes.Read("name", node.name);

@@ -1,0 +1,7 @@
+#include "engine/ui/Button.h"
+
+namespace simmer {
+
+SIMMER_ELEMENT(Button, "button");
+
+}  // namespace simmer

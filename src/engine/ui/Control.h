@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/input/PointerTarget.h"
+
+namespace simmer {
+
+struct Sprite;
+
+/// What buttons, toggles and text fields share: a touch area of at least 88 pixels, a squeeze while pressed,
+/// and a switched-off look.
+class Control : public PointerTarget {
+ public:
+  bool IsInteractable() const { return interactable_; }
+  /// Off, the node's image shows `disabledSprite` and its labels turn grey; without one the control fades.
+  void SetInteractable(bool interactable);
+
+  bool Covers(Vec2 world) const override;
+  bool SwallowsPress() const override { return !passThrough; }
+  bool IsTappable() const override { return interactable_; }
+  void OnPress() override;
+  void OnRelease(bool tapped) override;
+  void Bind(Binder& binder) override;
+
+  /// Lets the board see a press on this control too.
+  bool passThrough = false;
+
+ protected:
+  virtual void OnTap() = 0;
+  void Awake() override;
+
+ private:
+  void ShowState();
+  void SqueezeTo(float factor, float seconds);
+
+  bool interactable_ = true;
+  bool squeezes_ = true;
+  float disabledAlpha_ = 0.55f;
+  const Sprite* disabledSprite_ = nullptr;
+  const Sprite* normalSprite_ = nullptr;
+};
+
+}  // namespace simmer
