@@ -11,6 +11,8 @@
 namespace simmer {
 namespace {
 
+constexpr float kSquattestShape = 16.f / 9;
+constexpr float kTallestShape = 21.f / 9;
 constexpr int kLargestSide = 4096;
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
@@ -80,7 +82,15 @@ SDL_Renderer* SdlGraphics::Renderer() {
   return renderer_;
 }
 
-Vec2 SdlGraphics::ScreenSize() const { return offscreenSize_ ? *offscreenSize_ : window_->PixelSize(); }
+Vec2 SdlGraphics::SurfaceSize() const { return offscreenSize_ ? *offscreenSize_ : window_->PixelSize(); }
+
+Rect SdlGraphics::Canvas() const {
+  const Vec2 surface = SurfaceSize();
+  const Vec2 size{std::min(surface.x, std::ceil(surface.y / kSquattestShape)),
+                  std::min(surface.y, std::floor(surface.x * kTallestShape))};
+  const Vec2 bars{std::floor((surface.x - size.x) / 2), std::floor((surface.y - size.y) / 2)};
+  return {bars, bars + size};
+}
 
 std::optional<Bitmap> SdlGraphics::Decode(std::string_view bytes) {
   Surface surface = LoadSurface(bytes);
@@ -101,8 +111,8 @@ std::unique_ptr<Texture> SdlGraphics::CreateTexture(const Bitmap& bitmap) {
 void SdlGraphics::Present(const DrawList& list) {
   SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
-  const float screenHeight = ScreenSize().y;
-  for (const Batch& batch : list.Batches()) Draw(batch, screenHeight);
+  const Vec2 origin{Canvas().min.x, SurfaceSize().y - Canvas().min.y};
+  for (const Batch& batch : list.Batches()) Draw(batch, origin);
   if (offscreenSize_) {
     SDL_RenderFlush(renderer_);
   } else {
@@ -110,11 +120,10 @@ void SdlGraphics::Present(const DrawList& list) {
   }
 }
 
-void SdlGraphics::Draw(const Batch& batch, float screenHeight) {
+void SdlGraphics::Draw(const Batch& batch, Vec2 origin) {
   if (batch.indices.empty()) return;
   positions_.clear();
-  for (const Vertex& vertex : batch.vertices)
-    positions_.push_back({vertex.position.x, screenHeight - vertex.position.y});
+  for (const Vertex& vertex : batch.vertices) positions_.push_back(origin + vertex.position * Vec2{1, -1});
   const Vertex& first = batch.vertices.front();
   const int status = SDL_RenderGeometryRaw(
       renderer_, static_cast<SdlTexture&>(batch.page->Load()).Handle(), &positions_.front().x, sizeof(Vec2),
@@ -125,7 +134,7 @@ void SdlGraphics::Draw(const Batch& batch, float screenHeight) {
 }
 
 Bitmap SdlGraphics::ReadPixels() {
-  Bitmap bitmap = Bitmap::Filled(static_cast<int>(ScreenSize().x), static_cast<int>(ScreenSize().y));
+  Bitmap bitmap = Bitmap::Filled(static_cast<int>(SurfaceSize().x), static_cast<int>(SurfaceSize().y));
   if (SDL_RenderReadPixels(Renderer(), nullptr, kPixelFormat, bitmap.pixels.data(), Pitch(bitmap)) != 0) {
     throw EngineError("cannot read the screen: {}", SDL_GetError());
   }

@@ -32,7 +32,7 @@ class DrawList {
   DrawList() { Clear(); }
 
   void Clear();
-  /// Clears the list and sets the part of the screen that the canvas fills; the rest stays black.
+  /// Clears the list and sets the screen's rectangle, outside which nothing is drawn.
   void SetViewport(Rect viewport);
   Rect Viewport() const { return viewport_; }
   /// Screen pixels to a reference pixel.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Math.h"
+
+union SDL_Event;
+
+namespace simmer {
+
+class App;
+class SdlGraphics;
+class SdlWindow;
+
+/// Hands the window's events to the game. SDL reports the first finger of a touch screen as the mouse.
+class WindowInput {
+ public:
+  WindowInput(App& app, const SdlWindow& window, const SdlGraphics& graphics);
+
+  /// Takes the events that have arrived, and shows or hides the input method.
+  void Poll();
+
+ private:
+  void Handle(const SDL_Event& event);
+  void HandlePointer(const SDL_Event& event);
+  void HandleKeyboard(const SDL_Event& event);
+  void HandleWindow(const SDL_Event& event);
+  void FollowTextField();
+
+  /// From the desktop's units, y down, to the game's screen.
+  Affine WindowToScreen() const;
+
+  App& app_;
+  const SdlWindow& window_;
+  const SdlGraphics& graphics_;
+  std::optional<Rect> textField_;
+  bool pressed_ = false;
+};
+
+}  // namespace simmer
