@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 namespace simmer {
@@ -18,6 +19,10 @@ class AudioDevice {
   virtual void StopLoop(std::string_view cue) = 0;
   /// Holds everything while the game is in the background.
   virtual void SetPaused(bool paused) = 0;
+
+ protected:
+  /// The cue's baked file; an unknown cue is an engine error.
+  static std::filesystem::path LocateCue(std::string_view cue);
 };
 
 }  // namespace simmer
