@@ -46,13 +46,12 @@ class SdlTexture : public Texture {
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture_;
 };
 
-/// Downloaded bytes come through here, so only the two expected decoders ever see them.
+/// Downloaded bytes come through here, so only the expected decoders ever see them.
 Surface LoadSurface(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return nullptr;
-  Surface surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
-                  : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
-                                      : nullptr);
+  const bool expected = IMG_isWEBP(stream) || IMG_isPNG(stream) || IMG_isJPG(stream);
+  Surface surface(expected ? IMG_Load_RW(stream, /*freesrc=*/0) : nullptr);
   SDL_RWclose(stream);
   return surface;
 }

@@ -11,7 +11,7 @@ class NullTexture : public Texture {
 }  // namespace
 
 std::optional<Bitmap> NullGraphics::Decode(std::string_view bytes) {
-  if (!bytes.starts_with("\x89PNG")) return std::nullopt;
+  if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("RIFF")) return std::nullopt;
   return Bitmap::Filled(1, 1);
 }
 

@@ -4,7 +4,7 @@
 
 namespace simmer {
 
-/// A device that draws nothing. Whatever begins like a PNG file decodes to one clear pixel.
+/// A device that draws nothing. Whatever begins like a PNG or WebP file decodes to one clear pixel.
 class NullGraphics : public GraphicsDevice {
  public:
   explicit NullGraphics(Vec2 screenSize = {750, 1334}) : screenSize_(screenSize) {}

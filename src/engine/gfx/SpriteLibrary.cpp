@@ -56,7 +56,7 @@ SpriteLibrary::SpriteLibrary(const ContentFiles& files, GraphicsDevice& device)
 }
 
 void SpriteLibrary::ReadIndex(const std::string& path) {
-  AddPage(path.substr(0, path.size() - kIndexSuffix.size()) + ".png");
+  AddPage(path.substr(0, path.size() - kIndexSuffix.size()) + ".webp");
   const std::string index = files_.Read(path);
   std::string_view rest = index;
   for (int line = 1; !rest.empty(); ++line) {
