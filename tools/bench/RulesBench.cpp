@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include "board/rules/Bot.h"
+#include "board/rules/Moves.h"
+#include "board/rules/Sketch.h"
+
+namespace simmer::rules {
+namespace {
+
+/// A 9 x 9 board of four colours, with obstacles, and a goal that is never met.
+Level BusyLevel() {
+  using enum ColorBlockType;
+  Level level{.goals = {std::make_shared<CollectBlockGoal>(BlockType::Block6, 1)},
+              .availableColors = {ColorBlock1, ColorBlock2, ColorBlock3, ColorBlock4}};
+  LayTiles(level, {".........", ".........", "...iii...", ".........", ".m.....m.", "....h....", "o.......o",
+                   "so.....os", "zyx.p.xyz"});
+  return level;
+}
+
+/// Plays whole moves (clear, fall and refill), and deals anew as often as a long level would.
+template <class Choose>
+void PlayMoves(benchmark::State& state, Choose choose) {
+  constexpr int kMovesPerGame = 40;
+  const Level level = BusyLevel();
+  const GameConfiguration config;
+  std::uint64_t seed = 0;
+  Board board(level, config, seed);
+  int moves = 0;
+  for (auto _ : state) {
+    while (++moves > kMovesPerGame || !board.Cells().HasMove()) {
+      board = Board(level, config, ++seed);
+      moves = 0;
+    }
+    benchmark::DoNotOptimize(PlayMove(board, choose(board)));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void RandomMoves(benchmark::State& state) {
+  Chance chance(1);
+  PlayMoves(state, [&](const Board& board) { return RandomMove(board.Cells(), chance); });
+}
+BENCHMARK(RandomMoves);
+
+void BotMoves(benchmark::State& state) {
+  Bot bot;
+  PlayMoves(state, [&](const Board& board) { return *bot.ChooseCell(board); });
+}
+BENCHMARK(BotMoves);
+
+}  // namespace
+}  // namespace simmer::rules

@@ -1,0 +1,158 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <sstream>
+#include <thread>
+
+#include "Composer.h"
+#include "LevelWriter.h"
+#include "Trial.h"
+#include "Tuner.h"
+#include "board/rules/LevelFile.h"
+
+namespace simmer::levels {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUsage =
+    R"(usage: simmer-levels report|compose [--content DIR] [--threads N] [--from N] [--to N]
+  report   plays each level 100 times and prints CSV; reads the content beside the program
+  compose  writes content/Levels from the designs in tools/levels; run it in the project's folder
+)";
+
+/// A pattern is dressed this often before the level moves on to the next one.
+constexpr int kAttemptsPerPattern = 60;
+constexpr int kMostAttempts = 1200;
+
+struct Options {
+  fs::path content;
+  int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int from = 1;
+  int to = kLevelFileCount;
+};
+
+Options ParseOptions(std::span<const std::string> words, fs::path content) {
+  Options options{std::move(content)};
+  for (std::size_t i = 0; i < words.size(); i += 2) {
+    if (i + 1 == words.size()) throw std::invalid_argument(words[i] + " needs a value");
+    const std::string& value = words[i + 1];
+    if (words[i] == "--content") {
+      options.content = value;
+    } else if (words[i] == "--threads") {
+      options.threads = std::max(1, std::stoi(value));
+    } else if (words[i] == "--from") {
+      options.from = std::clamp(std::stoi(value), 1, kLevelFileCount);
+    } else if (words[i] == "--to") {
+      options.to = std::clamp(std::stoi(value), 1, kLevelFileCount);
+    } else {
+      throw std::invalid_argument("unknown option " + words[i]);
+    }
+  }
+  return options;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot read " + path.string());
+  return (std::ostringstream() << file.rdbuf()).str();
+}
+
+fs::path Resource(const Options& options, std::string_view path) {
+  return options.content / fmt::format("{}.json", path);
+}
+
+/// One text for each level of the range, made on several threads.
+std::vector<std::string> ForEachLevel(const Options& options, const std::function<std::string(int)>& make) {
+  std::vector<std::string> texts(std::max(0, options.to - options.from + 1));
+  std::atomic<int> next = 0;
+  std::vector<std::future<void>> workers;
+  for (int i = 0; i < options.threads; ++i) {
+    workers.push_back(std::async(std::launch::async, [&] {
+      for (int index = next++; index < std::ssize(texts); index = next++)
+        texts[index] = make(options.from + index);
+    }));
+  }
+  for (auto& worker : workers) worker.get();
+  return texts;
+}
+
+void Report(const Options& options) {
+  const auto config = ParseGameConfiguration(ReadFile(Resource(options, kGameConfigurationPath)));
+  const auto lines = ForEachLevel(options, [&](int number) {
+    const Level level = ParseLevel(ReadFile(Resource(options, LevelPath(number))));
+    const int moves = rules::MovesAllowed(level);
+    Trial trial(level, config, moves);
+    trial.PlayUpTo(kReportRuns);
+    return fmt::format("{},{:.2f},{:.2f},{}", number, trial.WinRate(moves), trial.DeadRate(moves),
+                       trial.MedianMovesLeft(moves));
+  });
+  fmt::print("level,win_rate,dead_rate,median_moves_left\n");
+  for (const std::string& line : lines) fmt::print("{}\n", line);
+}
+
+/// Each round of levels goes through all the patterns, in an order of its own.
+const Design& PatternFor(int turn, const std::vector<Design>& patterns) {
+  const int count = static_cast<int>(patterns.size());
+  std::vector<int> order(count);
+  rules::Chance chance(turn / count);
+  for (int i = 0; i < count; ++i) {
+    order[i] = i;
+    std::swap(order[i], order[chance.Below(i + 1)]);
+  }
+  return patterns[order[turn % count]];
+}
+
+Level ComposeLevel(int number, const std::vector<Design>& patterns, const GameConfiguration& config) {
+  for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+    const Design& pattern = PatternFor(number + attempt / kAttemptsPerPattern * kLevelFileCount, patterns);
+    if (auto level = TuneComposed(Composer(pattern, number, attempt).Compose(), config)) return *level;
+  }
+  throw std::runtime_error(fmt::format("no pattern suits level {}", number));
+}
+
+void Compose(const Options& options) {
+  const auto config = ParseGameConfiguration(ReadFile(Resource(options, kGameConfigurationPath)));
+  const auto handmade = ParseDesigns(ReadFile("tools/levels/handmade.txt"));
+  const auto patterns = ParseDesigns(ReadFile("tools/levels/patterns.txt"));
+  const auto files = ForEachLevel(options, [&](int number) {
+    const auto design = std::ranges::find(handmade, number, &Design::number);
+    return LevelJson(design != handmade.end() ? TuneHandmade(*design, config)
+                                              : ComposeLevel(number, patterns, config));
+  });
+  for (int number = options.from; const std::string& json : files) {
+    const fs::path path = Resource(options, LevelPath(number++));
+    if (!(std::ofstream(path) << json << std::flush))
+      throw std::runtime_error("cannot write " + path.string());
+  }
+}
+
+int Run(std::span<const std::string> words) {
+  const std::string command = words.empty() ? "" : words.front();
+  if (command == "report") {
+    Report(ParseOptions(words.subspan(1), fs::read_symlink("/proc/self/exe").parent_path() / "content"));
+  } else if (command == "compose") {
+    Compose(ParseOptions(words.subspan(1), "content"));
+  } else {
+    fmt::print(stderr, "{}", kUsage);
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace simmer::levels
+
+int main(int argc, char** argv) {
+  try {
+    return simmer::levels::Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "simmer-levels: {}\n", error.what());
+    return 1;
+  }
+}
