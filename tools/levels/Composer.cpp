@@ -19,7 +19,8 @@ constexpr char kIce = 'i';
 constexpr char kColorBox = 'A';
 
 constexpr int kColorCount = 5;
-constexpr int kMostGoals = 4;
+/// How many goals a level may have, drawn evenly: four at once should be the exception.
+constexpr std::array kGoalBudgets = {2, 2, 2, 3, 3, 3, 4};
 constexpr int kAttemptsPerLevel = 10'000;
 /// A new obstacle is favoured for this many levels.
 constexpr int kNoveltyLevels = 8;
@@ -59,6 +60,7 @@ Design Composer::Compose() {
   design_.limitType = timed ? LimitType::Time : LimitType::Moves;
   if (HasPenalty(design_.number)) design_.penalty = timed ? 3 : 1;
   if (HasScoreGoal(design_.number)) design_.scoreGoal = 500 * Between(9, 16);
+  goalBudget_ = chance_.Pick(kGoalBudgets) - (design_.scoreGoal > 0 ? 1 : 0);
   ChooseColors();
   CastObstacles();
   CastAccent();
@@ -70,7 +72,7 @@ Design Composer::Compose() {
 }
 
 void Composer::ChooseColors() {
-  const int leftOut = chance_.Percent(25) ? kColorCount : chance_.Below(kColorCount);
+  const int leftOut = chance_.Percent(40) ? kColorCount : chance_.Below(kColorCount);
   for (int color = 0; color < kColorCount; ++color) {
     if (color != leftOut) design_.colors.push_back(static_cast<ColorBlockType>(color));
   }
@@ -104,20 +106,20 @@ void Composer::Cast(char role, char obstacle) {
 }
 
 void Composer::CastAccent() {
-  if (chance_.Percent(35)) return Cast(kAccentRole, kIce);
-  if (chance_.Percent(45)) return Cast(kAccentRole, PickObstacle(Count(kAccentRole)));
+  if (HasRoomForGoal() && chance_.Percent(30)) return Cast(kAccentRole, kIce);
+  if (HasRoomForGoal() && chance_.Percent(35)) return Cast(kAccentRole, PickObstacle(Count(kAccentRole)));
   Replace(kAccentRole, rules::MarkOf(BlockOf(chance_.Pick(design_.colors))));
 }
 
 void Composer::PlaceBoosters() { Replace(kBoosterRole, rules::MarkOf(chance_.Pick(kBoosterTypes))); }
 
-bool Composer::HasRoomForGoal() const { return std::ssize(design_.goals) < kMostGoals; }
+bool Composer::HasRoomForGoal() const { return std::ssize(design_.goals) < goalBudget_; }
 
 /// Two flowers start at the top of mirrored columns; any more drop in later.
 void Composer::AddFlowers() {
   std::string& top = design_.rows.front();
   const int x = chance_.Below(static_cast<int>(top.size()) / 2);
-  if (!chance_.Percent(28) || top[x] != kRandom || !HasRoomForGoal()) return;
+  if (!chance_.Percent(35) || top[x] != kRandom || !HasRoomForGoal()) return;
   top[x] = top[top.size() - 1 - x] = rules::MarkOf(BlockType::Collectable);
   const int amount = Between(2, 5);
   design_.goals.push_back({std::string(KindName(BlockType::Collectable)), amount});

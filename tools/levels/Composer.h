@@ -34,6 +34,7 @@ class Composer {
 
   Design design_;
   rules::Chance chance_;
+  int goalBudget_ = 0;
 };
 
 }  // namespace simmer::levels
