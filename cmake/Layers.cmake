@@ -9,21 +9,24 @@ foreach(pch pch pch_hot)
 endforeach()
 target_compile_options(pch_hot PRIVATE ${SIMMER_HOT_FLAGS})
 
-# simmer_layer(<name> FOLDERS <folder>... [EXCEPT <regex>] [USES <layer>...] [LIBRARIES <target>...] [HOT])
+# simmer_layer(<name> [ROOT <dir>] FOLDERS <folder>... [EXCEPT <regex>] [USES <layer>...] [LIBRARIES <target>...] [HOT])
 #
 # A layer is every source below its folders. Its include path holds links to just its own folders and those
 # of the layers it uses, so an #include that points the wrong way does not compile. Layers are object
 # libraries because components register themselves and nothing refers to them by symbol.
 function(simmer_layer name)
-  cmake_parse_arguments(ARG "HOT" "EXCEPT" "FOLDERS;USES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "HOT" "ROOT;EXCEPT" "FOLDERS;USES;LIBRARIES" ${ARGN})
+  if(NOT ARG_ROOT)
+    set(ARG_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   set(view ${PROJECT_BINARY_DIR}/layers/${name})
   set(sources ${PROJECT_BINARY_DIR}/Empty.cpp)
   foreach(folder ${ARG_FOLDERS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARG_ROOT}/${folder}/*.cpp)
     list(APPEND sources ${found})
     cmake_path(GET folder PARENT_PATH parent)
     file(MAKE_DIRECTORY ${view}/${parent})
-    file(RELATIVE_PATH target ${view}/${parent} ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    file(RELATIVE_PATH target ${view}/${parent} ${ARG_ROOT}/${folder})
     file(CREATE_LINK ${target} ${view}/${folder} SYMBOLIC)
   endforeach()
   if(ARG_EXCEPT)

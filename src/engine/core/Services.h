@@ -47,7 +47,7 @@ class Services {
   /// A T is findable while its constructor runs, so that managers can reach each other as they are created.
   template <class T>
   T& Get(void (*construct)(void*)) {
-    static_assert(alignof(T) <= alignof(std::max_align_t));
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     if (T* existing = Find<T>()) return *existing;
     return *static_cast<T*>(
         Create(typeid(T), sizeof(T), construct, [](void* t) { static_cast<T*>(t)->~T(); }));

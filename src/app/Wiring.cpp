@@ -1,0 +1,7 @@
+#include "app/Wiring.h"
+
+namespace simmer {
+
+void ConnectLayers() {}
+
+}  // namespace simmer

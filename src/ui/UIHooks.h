@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/App.h"
+
+namespace simmer {
+
+/// What the interface toolkit needs of the game above it. app/Wiring.cpp fills these in.
+struct UIHooks {
+  static UIHooks& Instance() { return App::Current().Get<UIHooks>(); }
+
+  /// A panel was shown (true) or hidden (false): the board ignores taps meanwhile.
+  std::function<void(bool)> blockBoardTaps = [](bool) {};
+  /// The interface root stands: show the main screen and start the player's level.
+  Action rootStarted = [] {};
+};
+
+}  // namespace simmer

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/UIExtension.h"
+
+namespace simmer {
+
+/// The layer that a panel is created on.
+enum class UIType { Normal, Fixed, PopUp, None };
+
+bool ParseValue(std::string_view text, UIType& type);
+
+/// The common base of both kinds of panel.
+class GetOjbectBace : public Component {};
+
+/// The base of every screen and dialog. A new panel sees `Awake`, `Show`, `Refresh`, its opener's set-up, and
+/// then `Start`; it is kept and reused. Overrides of `Awake`, `Show` and `Hide` call these.
+class UIBase : public GetOjbectBace {
+ public:
+  virtual void Show();
+  virtual void Refresh() {}
+  virtual void Hide();
+
+  /// Whether it is on screen or fading in.
+  bool IsShowing() const;
+
+  UIType type = UIType::PopUp;
+
+  SIMMER_BIND(Component, type)
+
+ protected:
+  void Awake() override;
+
+  Ref<CanvasGroup> canvasGroup;
+
+ private:
+  void PlayBodyState(std::string_view state) const;
+
+  /// The fade after a show or the turn-off after a hide; each replaces the other.
+  Job transition_;
+};
+
+}  // namespace simmer

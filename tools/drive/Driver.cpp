@@ -1,0 +1,127 @@
+#include "drive/Driver.h"
+
+#include <sstream>
+
+#include "drive/Command.h"
+#include "drive/Screen.h"
+#include "engine/core/Error.h"
+#include "engine/data/MemoryDatabase.h"
+#include "engine/input/InputState.h"
+#include "engine/ui/ScrollView.h"
+#include "platform/SqliteDatabase.h"
+
+namespace simmer {
+namespace {
+
+std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder) {
+  if (folder.empty()) return std::make_unique<MemoryDatabase>();
+  return std::make_unique<SqliteDatabase>(folder);
+}
+
+/// A comment starts at a '#' that opens a word: host answers hold others.
+std::string_view WithoutComment(std::string_view line) {
+  return line.starts_with('#') ? "" : line.substr(0, line.find(" #"));
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions given)
+    : options(std::move(given)), clock(options.now), database_(OpenDatabase(options.saveFolder)) {}
+
+Driver::~Driver() = default;
+
+std::string Driver::Run(const std::string& script) {
+  std::istringstream lines(script);
+  return Run(lines);
+}
+
+std::string Driver::Run(std::istream& script, std::ostream* output) {
+  std::string printed, line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    try {
+      const std::string answer = Execute(line);
+      if (answer.empty()) continue;
+      printed = answer;
+      if (output) *output << answer << std::endl;
+    } catch (const std::exception& error) {
+      throw EngineError("line {}: {}: {}", number, line, error.what());
+    }
+  }
+  return printed;
+}
+
+std::string Driver::Execute(std::string_view line) {
+  Arguments arguments(WithoutComment(line));
+  if (arguments.IsEmpty()) return {};
+  const std::string printed = Command::Named(arguments.Word()).run(*this, arguments);
+  if (!arguments.IsEmpty()) throw EngineError("too many arguments");
+  FailOnEngineError();
+  return printed;
+}
+
+void Driver::Launch(double secondsLater) {
+  if (game_) throw EngineError("the game is already running");
+  clock.Advance(secondsLater);
+  if (!graphics_) graphics_ = std::make_unique<SdlGraphics>(options.screen.x, options.screen.y);
+  std::vector<std::filesystem::path> folders = options.content;
+  folders.push_back(ContentFiles::ProgramFolder() / "content");
+  game_ =
+      std::make_unique<Game>(options.settings, ContentFiles(std::move(folders)), options.seed + launches_++,
+                             Devices{*graphics_, audio, *database_, http, clock}, options.firstScene);
+  Frame();
+}
+
+void Driver::Quit() {
+  FailOnEngineError();
+  game_.reset();
+}
+
+Game& Driver::Running() {
+  if (!game_) throw EngineError("the game is not running");
+  return *game_;
+}
+
+void Driver::Frame() {
+  clock.Advance(kFrame);
+  Running().Frame(kFrame);
+  FailOnEngineError();
+}
+
+void Driver::FailOnEngineError() {
+  if (!game_) return;
+  if (const auto errors = game_->app.TakeErrors(); !errors.empty()) throw EngineError("{}", errors.front());
+}
+
+void Driver::Wait(double seconds) {
+  for (auto frames = std::llround(seconds / kFrame); frames > 0; --frames) Frame();
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, double seconds) {
+  Running();
+  for (auto frames = std::llround(seconds / kFrame); !condition(); --frames) {
+    if (frames == 0) throw EngineError("waited {} s for {}; showing {}", seconds, what, ShowingPanelsJson());
+    Frame();
+  }
+}
+
+void Driver::Tap(Node& node) {
+  for (Node* above = node.Parent(); above; above = above->Parent()) {
+    if (auto* scroll = above->TryGet<ScrollView>()) scroll->Reveal(node);
+  }
+  TapScreen(TapPoint(node));
+}
+
+void Driver::TapScreen(Vec2 point) {
+  Input().PointerDown(point);
+  Frame();
+  Input().PointerUp(point);
+  Frame();
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+  graphics_->Present(Running().Draw());
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  graphics_->SavePng(file);
+}
+
+}  // namespace simmer

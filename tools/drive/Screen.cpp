@@ -1,0 +1,98 @@
+#include "drive/Screen.h"
+
+#include "engine/core/Error.h"
+#include "engine/data/Json.h"
+#include "engine/fx/Animator.h"
+#include "engine/scene/Compositor.h"
+#include "ui/panels/UIBase.h"
+
+namespace simmer {
+namespace {
+
+/// Every node whose own name ends the path and whose ancestors spell the rest, in tree order.
+void CollectMatches(Node& node, std::string_view path, std::vector<Node*>& matches) {
+  const size_t slash = path.find('/');
+  const bool named = node.name == path.substr(0, slash);
+  if (named && slash == path.npos) matches.push_back(&node);
+  if (named && slash != path.npos) path.remove_prefix(slash + 1);
+  for (Node* child : node.Children()) CollectMatches(*child, path, matches);
+}
+
+const Camera* CameraOf(const Node& node) {
+  const Node* layered = &node;
+  while (!layered->layer && layered->Parent()) layered = layered->Parent();
+  for (const Camera* camera : Camera::All()) {
+    if (camera->Sees(layered->layer.value_or(0))) return camera;
+  }
+  return nullptr;
+}
+
+/// A panel's place among the showing ones, or -1 for a node outside them.
+std::ptrdiff_t Frontness(const Node& node, const std::vector<UIBase*>& panels) {
+  const auto panel = std::ranges::find(panels, node.InAncestors<UIBase>());
+  return panel == panels.end() ? -1 : panel - panels.begin();
+}
+
+bool IsPoppingOpen(const Node& panel) {
+  return std::ranges::any_of(panel.GetAll<Animator>(), [](const Animator* animator) {
+    return animator->IsPlaying() && animator->State() == "Open";
+  });
+}
+
+}  // namespace
+
+bool IsVisible(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    const auto* group = above->TryGet<CanvasGroup>();
+    if (group && group->alpha == 0 && !group->blocksRaycasts) return false;
+  }
+  return node.IsActive() && CameraOf(node);
+}
+
+Node& NodeAt(std::string_view path) {
+  std::vector<Node*> matches;
+  CollectMatches(Scenes().Root(), path, matches);
+  CollectMatches(Scenes().Kept(), path, matches);
+  if (matches.empty()) throw EngineError("there is no node {}", path);
+  const std::vector<UIBase*> panels = ShowingPanels();
+  return **std::ranges::max_element(
+      matches, {}, [&](const Node* node) { return std::pair(IsVisible(*node), Frontness(*node, panels)); });
+}
+
+Vec2 TapPoint(Node& node) {
+  if (!IsVisible(node)) throw EngineError("{} is hidden", node.Path());
+  Scenes().FlushLayout();
+  const Vec2 point = CameraOf(node)->WorldToScreen(node.WorldRect().Centre());
+  if (!Rect{{}, ScreenSize()}.Contains(point)) throw EngineError("{} is off screen", node.Path());
+  const auto hit = App::Current().Get<Compositor>().TargetAt(point);
+  const bool isControl = node.TryGet<PointerTarget>() != nullptr;
+  if (!hit && isControl) throw EngineError("{} takes no taps", node.Path());
+  if (hit && !hit->node->IsWithin(node) && (isControl || !node.IsWithin(*hit->node))) {
+    throw EngineError("{} is covered by {}", node.Path(), hit->node->Path());
+  }
+  return point;
+}
+
+std::vector<UIBase*> ShowingPanels() {
+  std::vector<UIBase*> panels = Scenes().FindAll<UIBase>();
+  std::erase_if(panels,
+                [](const UIBase* panel) { return !panel->IsShowing() || !IsVisible(panel->GetNode()); });
+  std::ranges::stable_sort(panels, {},
+                           [](const UIBase* panel) { return CameraOf(panel->GetNode())->priority; });
+  return panels;
+}
+
+std::string ShowingPanelsJson() {
+  Json::Array names;
+  for (const UIBase* panel : ShowingPanels()) names.emplace_back(panel->GetNode().name);
+  return Json(std::move(names)).Dump();
+}
+
+bool IsPanelReady(std::string_view name) {
+  return std::ranges::any_of(ShowingPanels(), [&](const UIBase* panel) {
+    Node& node = panel->GetNode();
+    return node.name == name && node.Group().alpha == 1 && node.Group().interactable && !IsPoppingOpen(node);
+  });
+}
+
+}  // namespace simmer

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+// What a player sees of the running game.
+
+namespace simmer {
+
+class UIBase;
+
+/// The node on a path of names. Of several, one that is on screen is preferred, and then the frontmost
+/// panel's.
+Node& NodeAt(std::string_view path);
+/// Active, and not faded out.
+bool IsVisible(const Node& node);
+
+/// Where on the screen to tap a node; fails when it is hidden, off screen or covered.
+Vec2 TapPoint(Node& node);
+
+/// Bottom first.
+std::vector<UIBase*> ShowingPanels();
+std::string ShowingPanelsJson();
+/// Whether the panel of that name has faded in and takes taps.
+bool IsPanelReady(std::string_view name);
+
+}  // namespace simmer

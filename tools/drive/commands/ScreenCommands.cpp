@@ -1,0 +1,56 @@
+#include <ctime>
+
+#include "drive/Command.h"
+#include "drive/Screen.h"
+#include "engine/data/Json.h"
+#include "ui/panels/UIManager.h"
+
+namespace simmer {
+namespace {
+
+double CpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+}  // namespace
+
+DRIVE_ACTION(shot) { driver.Shot(arguments.Word()); }
+
+DRIVE_ACTION(open) { UIManager::Instance().ShowPopUp(arguments.Word()); }
+
+DRIVE_ACTION(spawn) {
+  const std::string prefab = arguments.Word();
+  Instantiate(prefab, arguments.IsEmpty() ? nullptr : &NodeAt(arguments.Word()));
+}
+
+DRIVE_QUERY(panels) { return ShowingPanelsJson(); }
+
+DRIVE_QUERY(scene) { return Json(Scenes().SceneName()).Dump(); }
+
+DRIVE_QUERY(visible) { return Json(IsVisible(NodeAt(arguments.Word()))).Dump(); }
+
+DRIVE_QUERY(text) {
+  const std::string path = arguments.Word();
+  const std::vector<Text*> texts = NodeAt(path).GetAll<Text>();
+  if (texts.empty()) throw EngineError("{} has no text", path);
+  return Json(texts.front()->GetText()).Dump();
+}
+
+DRIVE_QUERY(stats) {
+  std::vector<double> times(std::max(std::llround(arguments.Number() / Driver::kFrame), 1LL));
+  int drawCalls = 0;
+  for (double& time : times) {
+    const double start = CpuMilliseconds();
+    driver.Frame();
+    drawCalls = std::max(drawCalls, driver.Running().Draw().DrawCalls());
+    time = CpuMilliseconds() - start;
+  }
+  std::ranges::sort(times);
+  return fmt::format(R"({{"cpu_ms_p50":{:.3f},"cpu_ms_p99":{:.3f},"draw_calls_max":{},"nodes":{}}})",
+                     times[times.size() / 2], times[times.size() * 99 / 100], drawCalls,
+                     Scenes().NodeCount());
+}
+
+}  // namespace simmer
