@@ -11,8 +11,6 @@
 namespace simmer {
 namespace {
 
-constexpr float kSquattestShape = 16.f / 9;
-constexpr float kTallestShape = 21.f / 9;
 constexpr int kLargestSide = 4096;
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
@@ -58,7 +56,11 @@ Surface LoadSurface(std::string_view bytes) {
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(SdlWindow& window) : window_(&window) { Renderer(); }
+SdlGraphics::SdlGraphics(SdlWindow& window) : window_(&window) {
+  // Left to the first use, this could happen on two threads at once.
+  IMG_Init(IMG_INIT_WEBP);
+  Renderer();
+}
 
 SdlGraphics::SdlGraphics(int width, int height)
     : offscreenSize_({static_cast<float>(width), static_cast<float>(height)}) {}
@@ -81,15 +83,7 @@ SDL_Renderer* SdlGraphics::Renderer() {
   return renderer_;
 }
 
-Vec2 SdlGraphics::SurfaceSize() const { return offscreenSize_ ? *offscreenSize_ : window_->PixelSize(); }
-
-Rect SdlGraphics::Canvas() const {
-  const Vec2 surface = SurfaceSize();
-  const Vec2 size{std::min(surface.x, std::ceil(surface.y / kSquattestShape)),
-                  std::min(surface.y, std::floor(surface.x * kTallestShape))};
-  const Vec2 bars{std::floor((surface.x - size.x) / 2), std::floor((surface.y - size.y) / 2)};
-  return {bars, bars + size};
-}
+Vec2 SdlGraphics::ScreenSize() const { return offscreenSize_ ? *offscreenSize_ : window_->PixelSize(); }
 
 std::optional<Bitmap> SdlGraphics::Decode(std::string_view bytes) {
   Surface surface = LoadSurface(bytes);
@@ -110,8 +104,8 @@ std::unique_ptr<Texture> SdlGraphics::CreateTexture(const Bitmap& bitmap) {
 void SdlGraphics::Present(const DrawList& list) {
   SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
-  const Vec2 origin{Canvas().min.x, SurfaceSize().y - Canvas().min.y};
-  for (const Batch& batch : list.Batches()) Draw(batch, origin);
+  const float screenHeight = ScreenSize().y;
+  for (const Batch& batch : list.Batches()) Draw(batch, screenHeight);
   if (offscreenSize_) {
     SDL_RenderFlush(renderer_);
   } else {
@@ -119,10 +113,11 @@ void SdlGraphics::Present(const DrawList& list) {
   }
 }
 
-void SdlGraphics::Draw(const Batch& batch, Vec2 origin) {
+void SdlGraphics::Draw(const Batch& batch, float screenHeight) {
   if (batch.indices.empty()) return;
   positions_.clear();
-  for (const Vertex& vertex : batch.vertices) positions_.push_back(origin + vertex.position * Vec2{1, -1});
+  for (const Vertex& vertex : batch.vertices)
+    positions_.push_back({vertex.position.x, screenHeight - vertex.position.y});
   const Vertex& first = batch.vertices.front();
   const int status = SDL_RenderGeometryRaw(
       renderer_, static_cast<SdlTexture&>(batch.page->Load()).Handle(), &positions_.front().x, sizeof(Vec2),
@@ -133,7 +128,7 @@ void SdlGraphics::Draw(const Batch& batch, Vec2 origin) {
 }
 
 Bitmap SdlGraphics::ReadPixels() {
-  Bitmap bitmap = Bitmap::Filled(static_cast<int>(SurfaceSize().x), static_cast<int>(SurfaceSize().y));
+  Bitmap bitmap = Bitmap::Filled(static_cast<int>(ScreenSize().x), static_cast<int>(ScreenSize().y));
   if (SDL_RenderReadPixels(Renderer(), nullptr, kPixelFormat, bitmap.pixels.data(), Pitch(bitmap)) != 0) {
     throw EngineError("cannot read the screen: {}", SDL_GetError());
   }

@@ -19,9 +19,7 @@ class SdlGraphics : public GraphicsDevice {
   SdlGraphics(int width, int height);
   ~SdlGraphics() override;
 
-  /// The part of the surface that the game fills. A shape outside 9:16 to 9:21 gets black bars.
-  Rect Canvas() const;
-  Vec2 ScreenSize() const override { return Canvas().Size(); }
+  Vec2 ScreenSize() const override;
   std::optional<Bitmap> Decode(std::string_view bytes) override;
   std::unique_ptr<Texture> CreateTexture(const Bitmap& bitmap) override;
   void Present(const DrawList& list) override;
@@ -33,8 +31,7 @@ class SdlGraphics : public GraphicsDevice {
 
  private:
   SDL_Renderer* Renderer();
-  Vec2 SurfaceSize() const;
-  void Draw(const Batch& batch, Vec2 origin);
+  void Draw(const Batch& batch, float screenHeight);
 
   std::optional<Vec2> offscreenSize_;
   std::unique_ptr<SdlWindow> offscreenWindow_;

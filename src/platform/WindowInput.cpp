@@ -4,7 +4,6 @@
 
 #include "engine/App.h"
 #include "engine/input/InputState.h"
-#include "platform/SdlGraphics.h"
 #include "platform/SdlWindow.h"
 
 namespace simmer {
@@ -18,8 +17,7 @@ Key ToKey(SDL_Keycode code) {
 
 }  // namespace
 
-WindowInput::WindowInput(App& app, const SdlWindow& window, const SdlGraphics& graphics)
-    : app_(app), window_(window), graphics_(graphics) {
+WindowInput::WindowInput(App& app, const SdlWindow& window) : app_(app), window_(window) {
   SDL_StopTextInput();
 }
 
@@ -95,7 +93,8 @@ void WindowInput::FollowTextField() {
 Affine WindowInput::WindowToScreen() const {
   const Vec2 pixels = window_.PixelSize();
   const float density = pixels.x / window_.Size().x;
-  return Affine::Of(Vec2{0, pixels.y} - graphics_.Canvas().min, 0, {density, -density});
+  const float leftBar = std::floor((pixels.x - app_.screen.x) / 2);
+  return Affine::Of({-leftBar, pixels.y}, 0, {density, -density});
 }
 
 }  // namespace simmer

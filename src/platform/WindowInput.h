@@ -9,13 +9,12 @@ union SDL_Event;
 namespace simmer {
 
 class App;
-class SdlGraphics;
 class SdlWindow;
 
 /// Hands the window's events to the game. SDL reports the first finger of a touch screen as the mouse.
 class WindowInput {
  public:
-  WindowInput(App& app, const SdlWindow& window, const SdlGraphics& graphics);
+  WindowInput(App& app, const SdlWindow& window);
 
   /// Takes the events that have arrived, and shows or hides the input method.
   void Poll();
@@ -32,7 +31,6 @@ class WindowInput {
 
   App& app_;
   const SdlWindow& window_;
-  const SdlGraphics& graphics_;
   std::optional<Rect> textField_;
   bool pressed_ = false;
 };

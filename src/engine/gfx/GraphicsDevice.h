@@ -40,7 +40,8 @@ class GraphicsDevice {
 
   /// In pixels.
   virtual Vec2 ScreenSize() const = 0;
-  /// Reads a PNG, JPEG or WebP file's bytes; empty when they hold no picture of a usable size.
+  /// Reads a PNG, JPEG or WebP file's bytes; empty when they hold no picture of a usable size. Any thread may
+  /// call it.
   virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
   virtual std::unique_ptr<Texture> CreateTexture(const Bitmap& bitmap) = 0;
   virtual void Present(const DrawList& list) = 0;

@@ -99,7 +99,7 @@ const Sprite* SpriteLibrary::FromEncoded(std::string_view bytes) {
 bool SpriteLibrary::WarmUpStep() {
   const auto waiting = std::ranges::find_if(pages_, [](const auto& page) { return !page->IsLoaded(); });
   if (waiting == pages_.end()) return false;
-  (*waiting)->Load();
+  if ((*waiting)->Prefetch()) (*waiting)->Load();
   return true;
 }
 

@@ -22,7 +22,7 @@ class SpriteLibrary {
   /// A sprite for a downloaded picture; null when the bytes are not one.
   const Sprite* FromEncoded(std::string_view bytes);
 
-  /// Loads one more page ahead of its first use. False when none was left to load.
+  /// Moves the loading of pages on, ahead of their first use, without blocking. False when all are loaded.
   bool WarmUpStep();
 
  private:

@@ -4,10 +4,16 @@ namespace simmer {
 
 Texture& TexturePage::Load() {
   if (!texture_) {
-    texture_ = device_.CreateTexture(read_());
+    texture_ = device_.CreateTexture(prefetched_.valid() ? prefetched_.get() : read_());
     read_ = nullptr;
   }
   return *texture_;
+}
+
+bool TexturePage::Prefetch() {
+  if (texture_) return true;
+  if (!prefetched_.valid()) prefetched_ = std::async(std::launch::async, read_);
+  return prefetched_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace simmer

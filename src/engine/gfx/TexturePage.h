@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 
 #include "engine/gfx/GraphicsDevice.h"
 
@@ -14,10 +15,13 @@ class TexturePage {
 
   bool IsLoaded() const { return texture_ != nullptr; }
   Texture& Load();
+  /// Reads the pixels on another thread. True once Load() need not wait for them.
+  bool Prefetch();
 
  private:
   GraphicsDevice& device_;
   std::function<Bitmap()> read_;
+  std::future<Bitmap> prefetched_;
   std::unique_ptr<Texture> texture_;
 };
 
