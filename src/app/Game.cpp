@@ -1,13 +1,12 @@
 #include "app/Game.h"
 
 #include "app/Wiring.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/data/DeviceClock.h"
-#include "engine/data/Preferences.h"
-#include "engine/data/SaveStore.h"
-#include "engine/net/HttpClient.h"
+#include "bridge/Bridge.h"
+#include "bridge/host/DesktopHost.h"
+#include "engine/AppServices.h"
 #include "engine/scene/Compositor.h"
 #include "engine/scene/Stage.h"
+#include "platform/SdlDevice.h"
 
 namespace simmer {
 
@@ -16,18 +15,9 @@ Game::Game(BuildSettings settings, ContentFiles content, std::uint64_t seed, Dev
     : app(std::move(settings), std::move(content), seed, Viewport(devices.graphics.ScreenSize()).Size()),
       graphics_(devices.graphics) {
   app.Lend(devices.graphics);
-  app.Lend(devices.audio);
-  app.Lend(devices.http);
-  app.Lend(devices.clock);
-  const auto saves = std::make_shared<SaveStore>(devices.database);
-  app.Provide(saves);
-  app.Provide(std::make_shared<Preferences>(*saves));
-
-  app.AtFrameStart.Subscribe(app, [devices] { devices.http.Poll(); });
-  app.AtFrameEnd.Subscribe(app, [store = saves.get()] { store->Commit(); });
-  app.OnPause.Subscribe(app, [devices](bool paused) { devices.audio.SetPaused(paused); });
-  app.OnQuit.Subscribe(app, [devices] { devices.http.CancelAll(); });
-
+  app.Provide<Device>(std::make_shared<SdlDevice>());
+  ConnectServices(app, devices.database, devices.clock, devices.http, devices.audio);
+  ConnectHost(app, devices.host ? *devices.host : app.Get<DesktopHost>());
   ConnectLayers();
   if (!firstScene.empty()) Scenes().Load(firstScene);
 }

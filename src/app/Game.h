@@ -9,6 +9,7 @@ namespace simmer {
 class AudioDevice;
 class Database;
 class DeviceClock;
+class Host;
 class HttpClient;
 
 /// The outside world. All of it outlives the Game.
@@ -18,6 +19,8 @@ struct Devices {
   Database& database;
   HttpClient& http;
   DeviceClock& clock;
+  /// Without one, the desktop stands in.
+  Host* host = nullptr;
 };
 
 /// One run of Simmer on a set of devices: what the program and the driver both start.

@@ -1,12 +1,12 @@
 #include "ui/UIExtension.h"
 
-#include "engine/audio/AudioDevice.h"
+#include "ui/sound/MusicManager.h"
 
 namespace simmer {
 
 void AddOverrideListen(Button& button, Action action) {
   button.AddListener([action = std::move(action)] {
-    App::Current().Service<AudioDevice>().PlaySound("btn_sfx");
+    MusicManager::Instance().PlaySFX("btn_sfx");
     if (action) action();
   });
 }

@@ -65,9 +65,10 @@ void Driver::Launch(double secondsLater) {
   if (!graphics_) graphics_ = std::make_unique<SdlGraphics>(options.screen.x, options.screen.y);
   std::vector<std::filesystem::path> folders = options.content;
   folders.push_back(ContentFiles::ProgramFolder() / "content");
-  game_ =
-      std::make_unique<Game>(options.settings, ContentFiles(std::move(folders)), options.seed + launches_++,
-                             Devices{*graphics_, audio, *database_, http, clock}, options.firstScene);
+  game_ = std::make_unique<Game>(
+      options.settings, ContentFiles(std::move(folders)), options.seed + launches_++,
+      Devices{*graphics_, audio, *database_, http, clock, options.scriptedHost ? &host : nullptr},
+      options.firstScene);
   Frame();
 }
 

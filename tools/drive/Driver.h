@@ -6,6 +6,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/data/Database.h"
 #include "engine/data/FakeClock.h"
+#include "engine/host/ScriptedHost.h"
 #include "engine/net/ScriptedHttp.h"
 #include "platform/SdlGraphics.h"
 
@@ -23,6 +24,8 @@ struct DriverOptions {
   /// Searched before the baked content.
   std::vector<std::filesystem::path> content;
   std::string firstScene = Game::kFirstScene;
+  /// Counts as Android and answers only when told, where the desktop answers at once.
+  bool scriptedHost = false;
 };
 
 /// The real game, headless, on a virtual clock. Whatever fails, an engine error included, throws EngineError.
@@ -60,6 +63,7 @@ class Driver {
   FakeClock clock;
   SilentAudio audio;
   ScriptedHttp http;
+  ScriptedHost host;
 
  private:
   void FailOnEngineError();

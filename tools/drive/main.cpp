@@ -32,6 +32,9 @@ void ApplyOption(DriverOptions& options, std::string_view name, const std::strin
     options.screen = ParseScreen(value);
   } else if (name == "--content") {
     options.content.emplace_back(value);
+  } else if (name == "--host") {
+    if (value != "desktop" && value != "scripted") throw EngineError("hosts are desktop and scripted");
+    options.scriptedHost = value == "scripted";
   } else if (name == "--scene") {
     options.firstScene = value;
   } else {

@@ -8,44 +8,6 @@ namespace simmer {
 
 using Document = nlohmann::ordered_json;
 
-struct JsonConversion {
-  static Json FromDocument(const Document& document) {
-    if (document.is_boolean()) return Json(document.get<bool>());
-    if (document.is_string()) return Json(document.get<std::string>());
-    if (document.is_number()) return FromNumber(document);
-    if (document.is_array()) {
-      Json::Array items;
-      for (const Document& item : document) items.push_back(FromDocument(item));
-      return Json(std::move(items));
-    }
-    if (!document.is_object()) return {};
-    Json::Object members;
-    for (const auto& [name, value] : document.items()) members.push_back({name, FromDocument(value)});
-    return Json(std::move(members));
-  }
-
-  static Json FromNumber(const Document& number) {
-    const bool huge =
-        number.is_number_unsigned() && !std::in_range<std::int64_t>(number.get<std::uint64_t>());
-    return number.is_number_float() || huge ? Json(number.get<double>()) : Json(number.get<std::int64_t>());
-  }
-
-  static Document ToDocument(const Json& json) { return std::visit(JsonConversion(), json.value_); }
-
-  Document operator()(std::monostate) const { return nullptr; }
-  Document operator()(const auto& scalar) const { return scalar; }
-  Document operator()(const Json::Array& items) const {
-    Document array = Document::array();
-    for (const Json& item : items) array.push_back(ToDocument(item));
-    return array;
-  }
-  Document operator()(const Json::Object& members) const {
-    Document object = Document::object();
-    for (const auto& [name, value] : members) object[name] = ToDocument(value);
-    return object;
-  }
-};
-
 namespace {
 
 constexpr int kDeepestNesting = 64;
@@ -56,6 +18,50 @@ template <class T>
 const T& Expect(const auto& value, std::string_view kind) {
   if (const T* held = std::get_if<T>(&value)) return *held;
   throw EngineError("expected {}", kind);
+}
+
+Json FromNumber(const Document& number) {
+  const bool huge = number.is_number_unsigned() && !std::in_range<std::int64_t>(number.get<std::uint64_t>());
+  return number.is_number_float() || huge ? Json(number.get<double>()) : Json(number.get<std::int64_t>());
+}
+
+Json FromDocument(const Document& document) {
+  if (document.is_boolean()) return Json(document.get<bool>());
+  if (document.is_string()) return Json(document.get<std::string>());
+  if (document.is_number()) return FromNumber(document);
+  if (document.is_array()) {
+    Json::Array items;
+    for (const Document& item : document) items.push_back(FromDocument(item));
+    return Json(std::move(items));
+  }
+  if (!document.is_object()) return {};
+  Json::Object members;
+  for (const auto& [name, value] : document.items()) members.push_back({name, FromDocument(value)});
+  return Json(std::move(members));
+}
+
+std::string Quoted(const std::string& text) {
+  const auto is_plain = [](unsigned char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+  if (std::ranges::all_of(text, is_plain)) return '"' + text + '"';
+  return Document(text).dump(-1, ' ', false, Document::error_handler_t::replace);
+}
+
+// Records are written on every change, so lists and objects go straight to text, without a Document.
+void Write(const Json& json, std::string& out) {
+  const char* separator = "";
+  if (json.IsArray()) {
+    out += '[';
+    for (const Json& item : json.AsArray()) Write(item, out += std::exchange(separator, ","));
+    out += ']';
+  } else if (json.IsObject()) {
+    out += '{';
+    for (const auto& [name, value] : json.AsObject()) {
+      Write(value, out.append(std::exchange(separator, ",")).append(Quoted(name)).append(":"));
+    }
+    out += '}';
+  } else {
+    out += json.Dump();
+  }
 }
 
 }  // namespace
@@ -81,11 +87,18 @@ std::optional<Json> Json::Parse(std::string_view text) {
   };
   const Document document = Document::parse(text, watch_depth, /*allow_exceptions=*/false);
   if (too_deep || document.is_discarded()) return std::nullopt;
-  return JsonConversion::FromDocument(document);
+  return FromDocument(document);
 }
 
 std::string Json::Dump() const {
-  return JsonConversion::ToDocument(*this).dump(-1, ' ', false, Document::error_handler_t::replace);
+  if (IsNull()) return "null";
+  if (IsString()) return Quoted(AsString());
+  if (const auto* flag = std::get_if<bool>(&value_)) return *flag ? "true" : "false";
+  if (const auto* whole = std::get_if<std::int64_t>(&value_)) return std::to_string(*whole);
+  if (IsNumber()) return Document(AsDouble()).dump();
+  std::string text;
+  Write(*this, text);
+  return text;
 }
 
 bool Json::IsNull() const { return std::holds_alternative<std::monostate>(value_); }

@@ -58,8 +58,6 @@ class Json {
 
  private:
   std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value_;
-
-  friend struct JsonConversion;
 };
 
 struct Json::Member {

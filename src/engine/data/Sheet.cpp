@@ -18,6 +18,9 @@ std::vector<const SheetType*> SheetType::All() {
   return all;
 }
 
-std::string SheetType::Path() const { return fmt::format("tables/{}/{}.csv", workbook_, name_); }
+std::string SheetType::Path() const {
+  const std::string_view without_namespace = name_.substr(name_.rfind(':') + 1);
+  return fmt::format("tables/{}/{}.csv", workbook_, without_namespace);
+}
 
 }  // namespace simmer

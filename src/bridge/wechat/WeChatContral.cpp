@@ -1,0 +1,204 @@
+#include "bridge/wechat/WeChatContral.h"
+
+#include "bridge/ads/ModelAdControl.h"
+#include "bridge/host/AndroidApiExtension.h"
+#include "bridge/wechat/WeChat_AndroidHelps.h"
+#include "bridge/wechat/Wechat.h"
+#include "engine/AppServices.h"
+#include "engine/core/Log.h"
+#include "engine/data/Numbers.h"
+#include "foundation/util/ActiveExtension.h"
+
+namespace simmer {
+
+namespace {
+
+using Text = const std::string&;
+
+constexpr std::string_view kSaveKey = "GAME_WEIXINDATA";
+constexpr std::string_view kLoginFailed = "登陆失败...";
+
+void AllowInterstitials(bool allowed) { ModelAdControl::Instance().SetADState(allowed); }
+
+void Settle(const Callback2& callback, Text answer) {
+  WeChat_AndroidHelps::Instance().EndWithdrawal();
+  RunAction(callback, answer);
+}
+
+void SendWithdrawal(Text key, const Callback2& callback) {
+  const auto paid = [callback](Text text) {
+    Settle(callback, "1");
+    Log("提现成功:{}", text);
+    AllowInterstitials(false);
+  };
+  const auto refused = [callback](Text text) {
+    Log("提现失败:{}", text);
+    Settle(callback, text);
+    AllowInterstitials(false);
+  };
+  Wechat::Instance().Withdraw(key, paid, refused);
+}
+
+struct HistoryRecord {
+  std::string key;
+  std::string time;
+  float rmb = 0;
+  int status = 0;
+};
+
+/// The server writes its numbers with or without quotes.
+std::optional<std::string> FieldText(const Json& entry, std::string_view name) {
+  const Json* field = entry.Find(name);
+  if (field && field->IsString()) return field->AsString();
+  if (field && field->IsNumber()) return Shortest(field->AsDouble());
+  return std::nullopt;
+}
+
+/// All of the records or none, so that a bad history cannot clear the player's lists.
+std::optional<std::vector<HistoryRecord>> ParseHistory(Text text) {
+  const auto history = Json::Parse(text);
+  const Json* data = history ? history->Find("data") : nullptr;
+  if (!data || !data->IsArray()) return std::nullopt;
+  std::vector<HistoryRecord> records;
+  for (const Json& entry : data->AsArray()) {
+    const auto key = FieldText(entry, "waKey"), time = FieldText(entry, "updatedAt");
+    const auto fee = ParseFloat(FieldText(entry, "fee").value_or(""));
+    const auto status = ParseInt(FieldText(entry, "status").value_or(""));
+    if (!key || !time || !fee || !status) return std::nullopt;
+    records.push_back({*key, *time, *fee, *status});
+  }
+  return records;
+}
+
+void LogHistoryFailure(Text text) { Log("获取提现记录失败：{}", text); }
+
+}  // namespace
+
+std::optional<WeChatContral::UserData> WeChatContral::StoredUser() {
+  return Saves().Load<UserData>(kSaveKey);
+}
+
+void WeChatContral::SaveUser() const {
+  Saves().Save(kSaveKey, UserData{UserName.Get(), UserUrl_sprite.Get(), userId});
+}
+
+void WeChatContral::Init() {
+  Log("清空红包币");
+  Wechat::Instance().CleanServerCoinData([this](Text) { LoadPlayerState(); },
+                                         [](Text text) { Log("服务器数据初始化失败:{}", text); });
+}
+
+void WeChatContral::LoadPlayerState() {
+  Log("清空红包币完成");
+  Log("WeChatContral初始化");
+  if (!avatarWatch_.IsRunning())
+    avatarWatch_ = UserUrl.Subscribe(*this, [this](Text url) { DownloadAvatar(url); });
+  if (const auto user = StoredUser()) {
+    UserName.Set(user->name);
+    UserUrl_sprite.Set(user->UrlSprite);
+    userId = user->userId;
+    mWexinIsLogin.Set(true);
+  }
+  Wechat::Instance().IsLogin([this](Text answer) {
+    if (answer != "1") Log("登陆过期...");
+    mWexinIsLogin.Set(answer == "1");
+  });
+}
+
+void WeChatContral::DownloadAvatar(Text url) {
+  Log("头像地址发生改动");
+  Picture::Download(*this, url, [this, url](const Picture& picture) {
+    if (url != UserUrl.Get()) return;
+    Log("加载头像成功");
+    UserUrl_sprite.Set(picture);
+    SaveUser();
+  });
+}
+
+void WeChatContral::AnonymousLogin(std::function<void(const std::optional<std::string>&)> callmsg) {
+  Log("匿名登录");
+  const auto failed = [callmsg](Text) {
+    WriteLog(kLoginFailed);
+    RunAction(callmsg, std::nullopt);
+  };
+  Wechat::Instance().AnonymousLogin([callmsg](Text id) { RunAction(callmsg, id); }, failed);
+}
+
+void WeChatContral::Login(std::function<void(bool)> callback) {
+  Wechat::Instance().Login([this, callback](Text answer) { FinishLogin(answer, callback); },
+                           [this, callback](Text) { FinishLogin("", callback); });
+}
+
+void WeChatContral::FinishLogin(Text answer, const std::function<void(bool)>& callback) {
+  const auto user = LoginAnswer::Parse(answer);
+  if (!user) WriteLog(kLoginFailed);
+  RunAction(callback, user.has_value());
+  if (!user) return;
+  mWexinIsLogin.Set(true);
+  UserName.Set(user->name);
+  UserUrl.Set(user->avatarUrl);
+  Log("id:{}", user->id);
+  userId = user->id;
+  SaveUser();
+}
+
+void WeChatContral::Withdraw(Text key, Callback2 callback) {
+  if (!AndroidApiExtension::IsAndroid()) return RunAction(callback, "1");
+  AllowInterstitials(false);
+  WeChat_AndroidHelps::Instance().BeginWithdrawal(
+      [this, key, callback] {
+        mWexinIsLogin.Get() ? SendWithdrawal(key, callback) : LoginAndWithdraw(key, callback);
+      },
+      [callback] { RunAction(callback, ""); });
+}
+
+void WeChatContral::LoginAndWithdraw(Text key, const Callback2& callback) {
+  const auto proceed = [key, callback](bool logged_in) {
+    WriteLog(logged_in ? "登录成功" : "登录失败");
+    logged_in ? SendWithdrawal(key, callback) : Settle(callback, "");
+    AllowInterstitials(true);
+  };
+  Wechat::Instance().LoginToWithdraw([this, proceed](Text answer) { FinishLogin(answer, proceed); },
+                                     [this, proceed](Text) { FinishLogin("", proceed); });
+}
+
+void WeChatContral::PushCoins(Text key, float speed, int maxLv, std::function<void(bool)> callback) {
+  const auto pushed = [callback](Text text) {
+    Log("微信_提交兑换币回调:{}", text);
+    RunAction(callback, true);
+  };
+  Wechat::Instance().PushCoins(key, speed, maxLv, pushed, [callback](Text) { RunAction(callback, false); });
+}
+
+void WeChatContral::GetHistory(Callback callback) {
+  WithdrawHistory([this, callback](Text text) { DeliverHistory(text, callback); }, LogHistoryFailure);
+}
+
+void WeChatContral::DeliverHistory(Text text, const Callback& callback) {
+  if (text.size() <= 1) return;
+  const auto records = ParseHistory(text);
+  if (!records) return LogHistoryFailure(text);
+  if (!records->empty()) OnClear();
+  for (const auto& [key, time, rmb, status] : *records) OnAddWithdraw(key, time, rmb, status);
+  RunAction(callback);
+}
+
+void WeChatContral::WithdrawHistory(Callback2 success, Callback2 failure) {
+  Wechat::Instance().WithdrawHistory(success, failure);
+}
+void WeChatContral::GetUserData(Callback2 success, Callback2 failure) {
+  Wechat::Instance().GetUserData(success, failure);
+}
+void WeChatContral::GetGameInfo(Callback2 success, Callback2 failure) {
+  Wechat::Instance().GetGameInfo(success, failure);
+}
+void WeChatContral::Share(Callback2 success, Callback2 failure) {
+  Wechat::Instance().Share(success, failure);
+}
+
+std::string WeChatContral::GetMes() {
+  return R"({"hongbaoSpeed":[{"waKey":"day7","hongbaoSpeed":1.265,"createdAt":""}],"numericCalculate":)"
+         R"({"loginDay":2,"loginType":1,"userLevel":1,"videoNum":0,"gateLevel":1,"createdAt":"","updatedAt":""}})";
+}
+
+}  // namespace simmer

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "config/rows/Config_DailyCash.h"
+#include "config/rows/Config_RoleWord.h"
+#include "config/rows/Config_scense.h"
+#include "foundation/Singlton.h"
+
+namespace simmer {
+
+/// Ready-made look-ups, which log when they find nothing.
+class ConfigGetMgr : public Singlton<ConfigGetMgr> {
+ public:
+  /// The restaurant's fixed parameters. Null only when the sheet has no file.
+  const Config_scense* mConfig() const;
+  const std::vector<Config_RoleWord>& mRoleWordConfigs() const;
+  const std::vector<Config_DailyCash>& mConfigDashCash() const;
+};
+
+}  // namespace simmer

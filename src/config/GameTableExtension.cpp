@@ -1,0 +1,21 @@
+#include "config/GameTableExtension.h"
+
+#include "engine/App.h"
+
+// Sheets are known through their headers, and nothing else includes this one.
+#include "config/rows/ReferenceRows.h"
+
+namespace simmer {
+
+TableManager& GameTableExtension::EffDataMgr() {
+  if (!App::Current().Find<TableManager>()) Init();
+  return App::Current().Service<TableManager>();
+}
+
+void GameTableExtension::Init() {
+  const auto tables = std::make_shared<TableManager>(Content());
+  App::Current().Provide(tables);
+  tables->Load();
+}
+
+}  // namespace simmer
