@@ -1,0 +1,46 @@
+#include "support/GameTest.h"
+
+namespace simmer {
+namespace {
+
+using AllContent = GameTest;
+
+/// "prefabs/Prefabs/Dialog.xml" is "Prefabs/Dialog".
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const std::string& file : Content().List(folder)) {
+    names.push_back(std::filesystem::path(file).lexically_relative(folder).replace_extension());
+  }
+  return names;
+}
+
+// A prefab that is part of a larger one may bind to nodes of that one, and is checked there.
+std::set<std::string> IncludedPrefabs() {
+  std::set<std::string> included;
+  const auto collect = [&](const auto& self, const Blueprint& element) -> void {
+    if (element.tag == "include") included.emplace(element.Value("prefab"));
+    for (const Blueprint& child : element.children) self(self, child);
+  };
+  for (const char* folder : {"prefabs", "scenes"}) {
+    for (const std::string& file : Content().List(folder)) collect(collect, Blueprint::Load(file));
+  }
+  return included;
+}
+
+TEST_F(AllContent, EveryPrefabAndSceneBuildsAndBindsInEveryKindOfBuild) {
+  game.options.content.clear();
+  for (const BuildSettings& settings :
+       {BuildSettings{.variant = 1}, {.variant = 2, .development = true}, {}}) {
+    game.options.settings = settings;
+    LaunchBare();
+    const std::set<std::string> included = IncludedPrefabs();
+    for (const std::string& name : NamesIn("prefabs")) {
+      if (!included.contains(name)) EXPECT_NO_THROW(Prefabs().Check(Prefabs().Prefab(name))) << name;
+    }
+    for (const std::string& name : NamesIn("scenes")) EXPECT_NO_THROW(Prefabs().Check(Prefabs().Scene(name)));
+    game.Quit();
+  }
+}
+
+}  // namespace
+}  // namespace simmer
