@@ -9,7 +9,6 @@ from common import cached, cached_text, digest, tools_digest
 
 PAGE_SIDE = 2048
 BLEED = 2  # Edge pixels are repeated this far, so that filtering never reaches a neighbour.
-BACKDROP_AREA = PAGE_SIDE * PAGE_SIDE // 4  # A sprite this large has a page to itself.
 SEVEN_BITS = bytes(value & 0xFE | value >> 7 for value in range(256))  # Looks the same, and packs better.
 GROUPS_FILE = "atlases.txt"
 DEFAULT_GROUP = "other"
@@ -76,14 +75,26 @@ def with_bleed(image):
     return grown
 
 
+def area(sprite):
+    return sprite.pixels[0] * sprite.pixels[1]
+
+
+def page_of(sprites):
+    """Returns a page with all of the sprites, or None if they do not fit."""
+    page = Page()
+    tallest_first = sorted(sprites, key=lambda sprite: (-sprite.pixels[1], -sprite.pixels[0], sprite.name))
+    return page if sum(map(area, sprites)) <= PAGE_SIDE**2 and all(map(page.add, tallest_first)) else None
+
+
 def pack(sprites):
-    shared, backdrops = [], []
-    for sprite in sorted(sprites, key=lambda sprite: (-sprite.pixels[1], -sprite.pixels[0], sprite.name)):
-        pages = backdrops if sprite.pixels[0] * sprite.pixels[1] >= BACKDROP_AREA else shared
-        if pages is backdrops or not any(page.add(sprite) for page in shared):
-            pages.append(Page())
-            pages[-1].add(sprite)
-    return shared + backdrops
+    """The largest sprites spill onto further pages: small ones are drawn many at a time, and must stay together."""
+    waiting = sorted(sprites, key=lambda sprite: (area(sprite), sprite.name))
+    while waiting:
+        count = len(waiting)
+        while not (page := page_of(waiting[:count])):
+            count -= 1
+        yield page
+        waiting = waiting[count:]
 
 
 def read_groups(folder):
