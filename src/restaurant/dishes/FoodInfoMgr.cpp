@@ -1,0 +1,35 @@
+#include "restaurant/dishes/FoodInfoMgr.h"
+
+#include "config/GameTableExtension.h"
+#include "config/rows/Config_Dishes.h"
+
+namespace simmer {
+
+std::vector<FoodLookInfo*> FoodInfoMgr::GetAllInfo() {
+  std::vector<FoodLookInfo*> all;
+  for (const Config_Dishes& row : Tables().GetList<Config_Dishes>()) all.push_back(&GetInfo(row.ID));
+  return all;
+}
+
+FoodLookInfo& FoodInfoMgr::GetInfo(int id) {
+  if (!views_.contains(id)) views_.emplace(id, FoodLookInfo::FromRow(Tables().At<Config_Dishes>(id)));
+  FoodLookInfo& view = views_.at(id);
+  const FoodData::Data* saved = FoodData::GetInfo(id);
+  const FoodData::Data state = saved ? *saved : FoodData::Data{};
+  view.IsUnlock = state.IsUnlock;
+  view.Lv = state.Lv;
+  view.IsCanUse = state.IsCanUse;
+  return view;
+}
+
+void FoodInfoMgr::UpdateInfo(int id, int lv, bool isUnlcok, DateTime /*nowTime*/) {
+  FoodData::UpdateData(id, lv, isUnlcok, FoodData::GetNowTime(), GetInfo(id).GetSeconds());
+}
+
+void FoodInfoMgr::SetDataInfo(int id, int lv, bool isUnlock, bool isCanUse) {
+  FoodData::SetData(Tables().At<Config_Dishes>(id).ID, lv, isUnlock, isCanUse);
+}
+
+void FoodInfoMgr::LoadConfig() { throw EngineError("FoodInfoMgr::LoadConfig is not implemented"); }
+
+}  // namespace simmer

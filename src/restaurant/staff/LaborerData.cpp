@@ -1,0 +1,48 @@
+#include "restaurant/staff/LaborerData.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "bridge/analytics/UmengDisMgr.h"
+#include "engine/App.h"
+#include "engine/AppServices.h"
+#include "engine/data/SaveStore.h"
+
+namespace simmer {
+namespace {
+
+constexpr std::string_view kSaveKey = "LaborerData_Localkey";
+constexpr std::array kRoleNames{"Chef", "Waiter", "Cleaner", "Usher", "Cashier"};
+
+using RoleLevels = OrderedMap<LaborerData::RoleType, LaborerData::Data>;
+
+struct StaffRecord {
+  StaffRecord() { LaborerData::LoadData(); }
+  RoleLevels levels;
+};
+
+RoleLevels& Roles() { return App::Current().Get<StaffRecord>().levels; }
+
+}  // namespace
+
+void LaborerData::Init() { Roles(); }
+
+void LaborerData::LoadData() {
+  const auto saved = Saves().Load<RoleLevels>(kSaveKey);
+  Roles() = saved.value_or(RoleLevels{});
+  if (!saved) SaveData();
+}
+
+void LaborerData::SaveData() { Saves().Save(kSaveKey, Roles()); }
+
+LaborerData::Data LaborerData::GetData(RoleType type) { return Roles()[type]; }
+
+void LaborerData::UpdateData(RoleType type, int lv) {
+  Roles()[type].Lv = lv;
+  SaveData();
+  UmengDisMgr::Instance().CountOnPeoples(
+      "level_staff", fmt::format("type:{},lv:{}", kRoleNames.at(static_cast<size_t>(type)), lv));
+}
+
+}  // namespace simmer
