@@ -38,7 +38,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size
 Rect GlyphAtlas::Store(const Bitmap& bitmap) {
   Shelf& shelf = ShelfFor(bitmap);
   const int left = std::exchange(shelf.used, shelf.used + bitmap.width);
-  page_->Load().Update(left, shelf.top, bitmap);
+  page_->Update(left, shelf.top, bitmap);
   const auto uv = [](float x, float y) { return Vec2{x / kPageWidth, y / kPageHeight}; };
   return {uv(left, shelf.top + bitmap.height), uv(left + bitmap.width, shelf.top)};
 }

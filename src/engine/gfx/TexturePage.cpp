@@ -7,6 +7,7 @@ Texture& TexturePage::Load() {
     texture_ = device_.CreateTexture(prefetched_.valid() ? prefetched_.get() : read_());
     read_ = nullptr;
   }
+  for (const Patch& patch : std::exchange(patches_, {})) texture_->Update(patch.x, patch.y, patch.bitmap);
   return *texture_;
 }
 
