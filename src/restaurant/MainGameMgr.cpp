@@ -1,0 +1,193 @@
+#include "restaurant/MainGameMgr.h"
+
+#include "bridge/ads/AdControl.h"
+#include "bridge/analytics/UMCheck.h"
+#include "config/GameTableExtension.h"
+#include "config/rows/Config_decoration.h"
+#include "engine/Widgets.h"
+#include "engine/input/InputState.h"
+#include "foundation/IDebug.h"
+#include "restaurant/GameDate.h"
+#include "restaurant/boosts/HotSellControl.h"
+#include "restaurant/fixtures/FitmentControl.h"
+#include "restaurant/food/LevelFoodMgr.h"
+#include "restaurant/manager/HuoguoAutoShowPanelData.h"
+#include "restaurant/manager/ShortageOffers.h"
+#include "restaurant/player/LevelInfoMgr.h"
+#include "restaurant/player/Popularity.h"
+#include "ui/UIExtension.h"
+#include "ui/sound/MusicManager.h"
+
+namespace simmer {
+namespace {
+
+constexpr float kSecondsToIdleVideo = 300;
+constexpr float kSecondsToDeferredPanels = 1;
+
+}  // namespace
+
+MainGameMgr::MainGameMgr() {
+  GameFoodState.Subscribe(*this, [this](FoodState state) { OnFoodState(state); });
+  UpdateClientTip();
+  HotSellControl::Instance().NowActiveType.Subscribe(*this, [](HotActiveType type) {
+    const bool hot = type == HotActiveType::HotTime;
+    MusicManager::Instance().PlayMusic(hot ? "sailing_time_bgm" : "main_restaurant_bgm");
+  });
+  IsRunningGameScense.Subscribe(*this, [this](bool running) { OnLevelRunning(running); });
+  Every(1, [this] { seats_.SeatNextCustomer(); });
+  UMCheck::Init();
+  EveryFrame([this] { CountIdleTime(); });
+}
+
+Node* MainGameMgr::GetMainGame() {
+  if (!mMainGame) mMainGame = Scenes().Find("MainGameAear");
+  return mMainGame;
+}
+
+Node* MainGameMgr::FindInRestaurant(Ref<Node>& cached, std::string_view name) {
+  if (!cached && GetMainGame()) cached = mMainGame->Find(name);
+  return cached;
+}
+
+CanvasGroup* MainGameMgr::GetMainGmeUIRoot() {
+  Node* root = FindInRestaurant(mMainGameUIRoot, "UIRoot");
+  return root ? &root->Group() : nullptr;
+}
+
+void MainGameMgr::HideMainGame() {
+  if (Node* camera = GetMainGame_Camera()) camera->SetActive(false);
+}
+
+void MainGameMgr::ShowMainGame() {
+  if (Node* camera = GetMainGame_Camera()) camera->SetActive(true);
+}
+
+void MainGameMgr::ShowMainGameUI() {
+  if (CanvasGroup* root = GetMainGmeUIRoot()) ShowCanvasGroup(*root);
+}
+
+bool MainGameMgr::IsRestaurantOnScreen() {
+  const Node* camera = GetMainGame_Camera();
+  return camera && camera->IsActive() && !IsRunningGameScense.Get();
+}
+
+bool MainGameMgr::OnlyShowOnMainScense(Node& panel, Action action) {
+  if (!IsRunningGameScense.Get()) return false;
+  if (!mdic_delayScenseUI.Contains(&panel)) mdic_delayScenseUI.Set(&panel, std::move(action));
+  return true;
+}
+
+void MainGameMgr::AddMainScenseEffect(Node& effect) {
+  RemoveMainScenseEffect(effect);
+  mlist_MainScenseEffect.push_back(effect);
+}
+
+void MainGameMgr::RemoveMainScenseEffect(Node& effect) { std::erase(mlist_MainScenseEffect, &effect); }
+
+void MainGameMgr::OnFoodState(FoodState state) {
+  if (IsRunningGameScense.Get()) return GameFoodState.Set(FoodState::Have);
+  if (state != FoodState::No) return;
+  isCanShowFoodPanel = true;
+  if (isOnlyShowMainPanel) ShowFoodNotEnoughPanel();
+}
+
+void MainGameMgr::OnLevelRunning(bool running) {
+  // Panels stay queued when the next level begins before they had their turn.
+  deferredPanels_.Stop();
+  if (running) {
+    HideCanvasGroup(GetDynamicCanvas());
+  } else {
+    ShowCanvasGroup(GetDynamicCanvas());
+    deferredPanels_ = After(kSecondsToDeferredPanels, [this] { RunDeferredPanels(); });
+  }
+  for (const Ref<Node>& effect : mlist_MainScenseEffect) {
+    if (effect) effect->SetActive(!running);
+  }
+}
+
+void MainGameMgr::RunDeferredPanels() {
+  for (const auto& [panel, show] : std::exchange(mdic_delayScenseUI, {})) show();
+}
+
+void MainGameMgr::CountIdleTime() {
+  if (Input().Pressed()) idleSeconds_ = 0;
+  idleSeconds_ += DeltaTime();
+  if (idleSeconds_ < kSecondsToIdleVideo) return;
+  idleSeconds_ = 0;
+  AdControl::Instance().ShowRwAd("gj_video");
+}
+
+bool MainGameMgr::IsHaveNullSeat(Node*& seat) {
+  const GameSeatInfo* free = seats_.FirstFree();
+  seat = free ? free->seat.Get() : nullptr;
+  return free != nullptr;
+}
+
+void MainGameMgr::UpdateClientTip() {
+  ClientTip = 0;
+  for (const FitmentLookInfo& fixture : FitmentControl::Instance().GetAllInfo()) {
+    if (fixture.IsUsing) ClientTip += Tables().At<Config_decoration>(fixture.ID).RewardCoin;
+  }
+  IDebug::Log(fmt::format("小费更新:{}", ClientTip));
+}
+
+void MainGameMgr::ShowHBOpenPanel(const std::string&, const std::string&, Action) {}
+
+void MainGameMgr::ShowHbOpenPanel(Action) {}
+
+void MainGameMgr::CliecnIsShowStartIcon(Vec2) {}
+
+void MainGameMgr::CliecnIsShowQiPaotIcon(Vec2) {}
+
+void MainGameMgr::ShowFoodNotEnoughPanel() { ShortageOffers::OfferFood(); }
+
+void MainGameMgr::VideoGetCoin(std::function<void(bool)> answer) {
+  ShortageOffers::OfferCoins(std::move(answer));
+}
+
+double MainGameMgr::SupplementCoin() const { return ShortageOffers::CoinGrant(); }
+
+double MainGameMgr::CountSupplementCoin(double price) const { return ShortageOffers::CoinGrantFor(price); }
+
+void MainGameMgr::CheckAutoShowGameSchdulePanel() { HuoguoAutoShowPanelData::Instance().TakeMilestone(); }
+
+int MainGameMgr::GetPlayingLevel() const { return GameDate::Instance().GetPlayingLevel(); }
+
+void MainGameMgr::AddPlayingLevl(int starts) {
+  const int won = GetPlayingLevel();
+  GameDate::Instance().AddFood(GetGameFoodReward(won, starts));
+  GameDate::Instance().SetPlayingLevel(won + 1);
+  LevelInfoMgr& player = LevelInfoMgr::Instance();
+  player.AddEx(player.GetEXOnPasslevel());
+}
+
+int MainGameMgr::GetGameFoodReward(int level, int starts) const {
+  return LevelFoodMgr::Instance().GetReward(level, starts);
+}
+
+int MainGameMgr::GetLevelNeedPopu(int level) const { return Popularity::NeededForLevel(level); }
+
+const Config_PopLevel& MainGameMgr::GetNextLvConfig(int popValue) const {
+  const Config_PopLevel* next = Popularity::NextGrade(popValue);
+  return next ? *next : Tables().GetList<Config_PopLevel>().at(0);
+}
+
+std::string MainGameMgr::GetTitle(int popValue, int& nextValue) const {
+  const Config_PopLevel* next = Popularity::NextGrade(popValue);
+  nextValue = next ? next->NeedPop : -1;
+  return Popularity::Title(popValue);
+}
+
+void MainGameMgr::Log_ClickGetClickBtn(int) {}
+void MainGameMgr::Log_OpenHotSell(int) {}
+void MainGameMgr::Log_CompleteLevel(int) {}
+void MainGameMgr::Log_UseFood(int) {}
+void MainGameMgr::Log_GetFood(int) {}
+void MainGameMgr::Log_SellHot(int) {}
+void MainGameMgr::Log_ServerClicent(int) {}
+void MainGameMgr::Log_ServerSpecialClient(int) {}
+void MainGameMgr::Log_OpenEarnDouble(int) {}
+void MainGameMgr::UpFoodOrStaff(int, int) {}
+void MainGameMgr::OpenHongBao(int, int) {}
+
+}  // namespace simmer
