@@ -1,0 +1,64 @@
+#include "ui/curtain/LoadingPanel.h"
+
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Stage.h"
+#include "engine/time/Tween.h"
+
+namespace simmer {
+
+SIMMER_COMPONENT(LoadingPanel);
+
+namespace {
+
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kHoldSeconds = 0.35f;
+
+}  // namespace
+
+void LoadingPanel::Awake() {
+  UIBase::Awake();
+  SetCover(0);
+}
+
+void LoadingPanel::SetLoadingInfo(std::string sceneName, std::function<void(int)> onStage) {
+  StartRoutine(Run(std::move(sceneName), onStage ? std::move(onStage) : [](int) {}));
+}
+
+void LoadingPanel::SetLoadingInfo(std::string sceneName, Action callback) {
+  Scenes().Load(std::move(sceneName));
+  Callback = std::move(callback);
+}
+
+// Any stage action may start the next run, so each step first asks whether this run is still the latest.
+Routine LoadingPanel::Run(std::string sceneName, std::function<void(int)> onStage) {
+  const int run = ++runCount_;
+  onStage(kClosing);
+  ShowMask();
+  co_await Seconds(kFadeSeconds);
+  if (run != runCount_) co_return;
+
+  Scenes().Load(sceneName);
+  onStage(kLoading);
+  co_await Seconds(kHoldSeconds);
+  if (run != runCount_) co_return;
+
+  HideMask();
+  co_await Seconds(kFadeSeconds);
+  if (run == runCount_) onStage(kOpened);
+  if (run == runCount_) Hide();
+}
+
+void LoadingPanel::FadeMask(float cover) {
+  fade_.Stop();
+  fade_ = tween::Value(*this, Mask_Image->color.a, cover, kFadeSeconds, [this](float now) { SetCover(now); });
+}
+
+void LoadingPanel::SetCover(float cover) {
+  Mask_Image->color = Color::Hex(0x000000, cover);
+  // A mirrored door slides the other way.
+  for (const Ref<Node>& door : doors) door->SetAnchoredPosition({(cover - 1) * door->Size().x * door->Scale().x, 0});
+  seal->SetScale(cover);
+  seal->Group().alpha = cover;
+}
+
+}  // namespace simmer

@@ -1,0 +1,11 @@
+#include "ui/fitting/DontDestroyObj.h"
+
+#include "engine/scene/Stage.h"
+
+namespace simmer {
+
+SIMMER_COMPONENT(DontDestroyObj);
+
+void DontDestroyObj::Start() { Scenes().Keep(GetNode()); }
+
+}  // namespace simmer

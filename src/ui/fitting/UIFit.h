@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace simmer {
+
+/// Moves controls down on very tall screens, clear of the notch.
+class UIFit : public Component {
+ public:
+  /// However often it is called, an object ends `moveDis` below where it first stood.
+  static void MUIFit(float moveDis, std::span<const Ref<Node>> objects);
+
+  std::vector<Ref<Node>> FitObjs;
+
+  SIMMER_BIND(Component, FitObjs)
+
+ private:
+  void Start() override;
+};
+
+}  // namespace simmer
