@@ -23,7 +23,8 @@ class ControlsTest : public GameTest {
 };
 
 TEST_F(ControlsTest, BarCutsItsPercentageAndKeepsAGivenCaption) {
-  auto& bar = Place<SliderControl>(R"(<bar component="SliderControl" fillName="SliderValue" textName="SliderText"/>)");
+  auto& bar = Place<SliderControl>(
+      R"(<bar component="SliderControl" fillName="SliderValue" textName="SliderText"/>)");
   for (const auto& [value, caption] : {std::pair(0.999f, "99%"), {1.7f, "100%"}, {-1.f, "0%"}}) {
     bar.SetSlider(value);
     game.Frame();
@@ -67,7 +68,8 @@ TEST_F(ControlsTest, CarouselGlidesToAChosenATappedAndTheNearestSlot) {
 }
 
 TEST_F(ControlsTest, SwitchSlidesThereAndBack) {
-  auto& slider = Place<SwitchSlider_H>(R"(<button name="ClickBtn" ClickBtn="." size="120 60" component="SwitchSlider_H">
+  auto& slider =
+      Place<SwitchSlider_H>(R"(<button name="ClickBtn" ClickBtn="." size="120 60" component="SwitchSlider_H">
       <node name="Slider"/></button>)");
   Run("tap ClickBtn\nwait 0.3");
   EXPECT_EQ(slider.mSwitch, SwitchSlider_H::Switch::OFF);

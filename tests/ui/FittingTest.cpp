@@ -14,7 +14,8 @@ TEST_F(FittingTest, ControlsMoveDownOnceFromARatioOfTwo) {
   LaunchBare();
   for (const auto& [height, y] : {std::pair(2159.f, 100.f), {2160.f, 55.f}}) {
     App::Current().screen = {1080, height};
-    auto& fit = Make(R"(<node component="UIFit" FitObjs="a"><node name="a" at="0 100"/></node>)").Get<UIFit>();
+    auto& fit =
+        Make(R"(<node component="UIFit" FitObjs="a"><node name="a" at="0 100"/></node>)").Get<UIFit>();
     UIFit::MUIFit(45, fit.FitObjs);
     UIFit::MUIFit(45, fit.FitObjs);
     EXPECT_EQ(fit.FitObjs[0]->AnchoredPosition().y, y);
@@ -43,7 +44,8 @@ TEST_F(FittingTest, LongScreenKeepsTheDesignedWidth) {
 TEST_F(FittingTest, EdgeFixTrimsOnlyStretchedRectangles) {
   LaunchBare();
   const auto& fix = Make(R"(<node component="UIEdgeFix" size="400" roots="a b">
-      <node name="a" anchor="fill"/><node name="b" size="50"/></node>)").Get<UIEdgeFix>();
+      <node name="a" anchor="fill"/><node name="b" size="50"/></node>)")
+                        .Get<UIEdgeFix>();
   fix.FixEdge(0.75f);
   EXPECT_EQ(fix.roots[0]->Margins(), (Insets{.left = 50}));
   fix.FixEdge(0);
@@ -54,7 +56,8 @@ TEST_F(FittingTest, EdgeFixTrimsOnlyStretchedRectangles) {
 TEST_F(FittingTest, TypedValueIsPublishedByTheButton) {
   LaunchStage();
   Make(R"(<node component="ListenInputFieldInfo"><input name="MInputField"/>
-      <button name="ContinueBtn" style="primary" at="0 -200"/></node>)", "popupRoot");
+      <button name="ContinueBtn" style="primary" at="0 -200"/></node>)",
+       "popupRoot");
   Run("wait 0.1\ntap MInputField\ntype 42");
   EXPECT_EQ(ListenInputFieldInfo::UIFitValue().Get(), 0);
   Run("tap ContinueBtn");

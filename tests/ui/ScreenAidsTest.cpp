@@ -22,7 +22,8 @@ TEST_F(ScreenAidsTest, CurtainLoadsUnderAClosedCoverAndThenHides) {
   LoadingPanel& curtain = Curtain();
   const Ref<Node> oldScene = Make("<node/>");
   std::vector<std::pair<int, bool>> stages;
-  curtain.SetLoadingInfo("Stage", [&](int stage) { stages.emplace_back(stage, curtain.Mask_Image->color.a > 0.5f); });
+  curtain.SetLoadingInfo("Stage",
+                         [&](int stage) { stages.emplace_back(stage, curtain.Mask_Image->color.a > 0.5f); });
   Run("wait 0.15");
   EXPECT_TRUE(oldScene);
   Run("wait 0.7");

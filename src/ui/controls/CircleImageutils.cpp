@@ -14,7 +14,9 @@ CircleImageutils::Mesh CircleImageutils::BuildMesh() const {
   const Vec2 size = GetNode().Size();
   if (segement < 1 || size.x == 0 || size.y == 0) return {};
   Mesh mesh;
-  const auto add = [&](Vec2 p) { mesh.vertices.push_back({p, {0.5f + p.x / size.x, 0.5f + p.y / size.y}, {}}); };
+  const auto add = [&](Vec2 p) {
+    mesh.vertices.push_back({p, {0.5f + p.x / size.x, 0.5f + p.y / size.y}, {}});
+  };
   add({});
   for (int i = 0; i <= segement; ++i) {
     add(Direction(kFullTurn * static_cast<float>(i) / static_cast<float>(segement)) * (size.x / 2));
@@ -26,7 +28,8 @@ CircleImageutils::Mesh CircleImageutils::BuildMesh() const {
 void CircleImageutils::Draw(const DrawContext& context) {
   if (!GetSprite()) return;
   const Mesh mesh = BuildMesh();
-  context.list.AddMesh(*GetSprite(), context.toScreen, mesh.vertices, mesh.indices, {context.color, additive});
+  context.list.AddMesh(*GetSprite(), context.toScreen, mesh.vertices, mesh.indices,
+                       {context.color, additive});
 }
 
 }  // namespace simmer

@@ -50,7 +50,9 @@ void HorizontalSlider::Update() {
 }
 
 int HorizontalSlider::NearestSlot() const {
-  const auto distance = [this](const Ref<Node>& slot) { return Distance(slot->Position(), ShowPos->Position()); };
+  const auto distance = [this](const Ref<Node>& slot) {
+    return Distance(slot->Position(), ShowPos->Position());
+  };
   return static_cast<int>(std::ranges::min_element(mRecttrans, {}, distance) - mRecttrans.begin());
 }
 

@@ -4,8 +4,8 @@
 
 namespace simmer {
 
-/// A carousel. Invisible slots scroll, and each carries an item; the one nearest to `ShowPos` is shown in front
-/// at full size, and glides into place when the pointer lets go.
+/// A carousel. Invisible slots scroll, and each carries an item; the one nearest to `ShowPos` is shown in
+/// front at full size, and glides into place when the pointer lets go.
 class HorizontalSlider : public Component {
  public:
   /// Chooses a slot, counted from 1, and glides to it in the next frame.

@@ -56,7 +56,8 @@ void LoadingPanel::FadeMask(float cover) {
 void LoadingPanel::SetCover(float cover) {
   Mask_Image->color = Color::Hex(0x000000, cover);
   // A mirrored door slides the other way.
-  for (const Ref<Node>& door : doors) door->SetAnchoredPosition({(cover - 1) * door->Size().x * door->Scale().x, 0});
+  for (const Ref<Node>& door : doors)
+    door->SetAnchoredPosition({(cover - 1) * door->Size().x * door->Scale().x, 0});
   seal->SetScale(cover);
   seal->Group().alpha = cover;
 }

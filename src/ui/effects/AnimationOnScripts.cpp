@@ -17,7 +17,8 @@ struct Burst {
 };
 
 Vec2 WideScatter() {
-  return {static_cast<float>(LooksChance().Range(-200, 200)), static_cast<float>(LooksChance().Range(-100, 100))};
+  return {static_cast<float>(LooksChance().Range(-200, 200)),
+          static_cast<float>(LooksChance().Range(-100, 100))};
 }
 
 Vec2 TightScatter() {
@@ -26,7 +27,9 @@ Vec2 TightScatter() {
 
 // Seen from the front, a turn about the vertical axis is a change of width.
 void Spin(Node& item, Vec2 scale) {
-  const auto turn = [&item, scale](float degrees) { item.SetScale({scale.x * Direction(degrees).x, scale.y}); };
+  const auto turn = [&item, scale](float degrees) {
+    item.SetScale({scale.x * Direction(degrees).x, scale.y});
+  };
   tween::Value(item, 0, -kFullTurn, 1, turn).Eased(Ease::Linear).Loops(kForever);
 }
 

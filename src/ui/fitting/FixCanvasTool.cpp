@@ -26,7 +26,8 @@ Vec2 FixCanvasTool::WorldPosToUIPos(Vec2 world, const Canvas& canvas) {
 
 float FixCanvasToolExtension::GetFixed(float value, const Canvas& canvas) {
   const Vec2 reference = canvas.referenceResolution;
-  return canvas.matchWidthOrHeight != 0 ? reference.y * value / ScreenSize().y : reference.x * value / ScreenSize().x;
+  return canvas.matchWidthOrHeight != 0 ? reference.y * value / ScreenSize().y
+                                        : reference.x * value / ScreenSize().x;
 }
 
 }  // namespace simmer

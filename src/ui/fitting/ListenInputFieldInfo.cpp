@@ -16,7 +16,8 @@ struct FitValue : Observable<int> {};
 Observable<int>& ListenInputFieldInfo::UIFitValue() { return App::Current().Get<FitValue>(); }
 
 void ListenInputFieldInfo::Start() {
-  AddOverrideListen(*ContinueBtn, [this] { UIFitValue().Set(TryParseExtension::TryParseInt(MInputField->GetText())); });
+  AddOverrideListen(*ContinueBtn,
+                    [this] { UIFitValue().Set(TryParseExtension::TryParseInt(MInputField->GetText())); });
 }
 
 }  // namespace simmer

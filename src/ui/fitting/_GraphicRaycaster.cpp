@@ -16,7 +16,8 @@ std::vector<PointerTarget*> _GraphicRaycaster::Raycast(Vec2 screen) {
   if (!camera) return {};
   const Vec2 world = camera->ScreenToWorld(screen);
   std::vector<PointerTarget*> hits = GetNode().GetAll<PointerTarget>();
-  std::erase_if(hits, [world](const PointerTarget* target) { return !target->IsLive() || !target->Covers(world); });
+  std::erase_if(hits,
+                [world](const PointerTarget* target) { return !target->IsLive() || !target->Covers(world); });
   return hits;
 }
 

@@ -5,8 +5,8 @@
 
 namespace simmer {
 
-/// Loads the game's font with its scene and keeps a list of the texts that show it. No text can lack the font:
-/// the engine has no other.
+/// Loads the game's font with its scene and keeps a list of the texts that show it. No text can lack the
+/// font: the engine has no other.
 class GameFontControl : public Component {
  public:
   const Font* GameFond = nullptr;

@@ -14,7 +14,9 @@ constexpr std::array<std::string_view, 7> kNames = {
 
 std::string NameOf(PanelType type) { return std::string(kNames.at(static_cast<std::size_t>(type))); }
 
-void Enter(BasePanel& panel, const std::any& data) { data.has_value() ? panel.OnEnter(data) : panel.OnEnter(); }
+void Enter(BasePanel& panel, const std::any& data) {
+  data.has_value() ? panel.OnEnter(data) : panel.OnEnter();
+}
 
 }  // namespace
 

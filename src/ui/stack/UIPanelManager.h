@@ -8,7 +8,15 @@
 
 namespace simmer::UIFreame {
 
-enum class PanelType { MainPanel, ManagePanel, ExitGamePanel, FixUpPanel, TurntablePanel, SignPanel, CashBoxPanel };
+enum class PanelType {
+  MainPanel,
+  ManagePanel,
+  ExitGamePanel,
+  FixUpPanel,
+  TurntablePanel,
+  SignPanel,
+  CashBoxPanel
+};
 
 /// Keeps panels on a stack: a push pauses the one on top, and a pop brings the one below back.
 class UIPanelManager : public Singlton<UIPanelManager> {

@@ -11,7 +11,9 @@ constexpr float kPressedScale = 0.8f;
 
 }  // namespace
 
-HanderControl::HanderControl(Node& hand) : Hander(hand), mDefalutScale(hand.Scale()) { HideCanvasGroup(&hand); }
+HanderControl::HanderControl(Node& hand) : Hander(hand), mDefalutScale(hand.Scale()) {
+  HideCanvasGroup(&hand);
+}
 
 void HanderControl::Show() {
   FadeTo(1);

@@ -37,7 +37,9 @@ Node& ShowPublicTip::GetTip(float x, float y, float targetY, float seconds) {
   tip.StopTweens();
   tip.BringToFront();
   tip.SetLocalPosition({x, y});
-  Sequence(tip).Append(tween::MoveLocal(tip, {x, targetY}, kRiseSeconds)).Append(tween::Fade(tip, 0, kFadeSeconds));
+  Sequence(tip)
+      .Append(tween::MoveLocal(tip, {x, targetY}, kRiseSeconds))
+      .Append(tween::Fade(tip, 0, kFadeSeconds));
   tip.After(seconds, [this, &tip] {
     mTipList.emplace_back(tip);
     HideCanvasGroup(&tip);
