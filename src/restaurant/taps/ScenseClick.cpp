@@ -5,6 +5,7 @@
 #include "engine/scene/Compositor.h"
 #include "foundation/IDebug.h"
 #include "foundation/MonoSingleton.h"
+#include "restaurant/MainGameMgr.h"
 
 namespace simmer {
 
@@ -19,7 +20,7 @@ void ScenseClick::Start() { mainCamera = Scenes().At("MainGameCamera").Get<Camer
 void ScenseClick::Update() {
   if (!Input().Released() || Input().PressedOnUi()) return;
   if (App::Current().Get<Compositor>().TargetAt(Input().Position())) return;
-  if (!mainCamera->IsLive()) return;
+  if (!mainCamera->IsLive() || MainGameMgr::Instance().IsRunningGameScense.Get()) return;
   if (const BoxCollider* hit = BoxCollider::At(mainCamera->ScreenToWorld(Input().Position()))) {
     IDebug::Log("摄像点击:" + hit->GetNode().name);
     ClickObj.Set(hit->GetNode());

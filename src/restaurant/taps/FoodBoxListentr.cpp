@@ -1,0 +1,18 @@
+#include "restaurant/taps/FoodBoxListentr.h"
+
+#include "bridge/analytics/UmengDisMgr.h"
+#include "restaurant/GameDate.h"
+#include "restaurant/MainGameMgr.h"
+#include "ui/tips/ShowPublicTip.h"
+
+namespace simmer {
+
+SIMMER_COMPONENT(FoodBoxListentr);
+
+void FoodBoxListentr::ClickThis() {
+  if (!MainGameMgr::Instance().isOnlyShowMainPanel) return;
+  UmengDisMgr::Instance().CountOnNumber("food_icon");
+  if (GameDate::Instance().FoodIsMax()) return ShowPublicTip::Instance().Show("食材已满");
+}
+
+}  // namespace simmer
