@@ -1,7 +1,45 @@
 #include "app/Wiring.h"
 
-namespace simmer {
+#include "bridge/Bridge.h"
+#include "restaurant/GameDate.h"
+#include "restaurant/MainGameMgr.h"
+#include "restaurant/player/LevelInfoMgr.h"
+#include "ui/UIHooks.h"
+#include "ui/tips/ShowPublicTip.h"
 
-void ConnectLayers() {}
+namespace simmer {
+namespace {
+
+void ConnectInterface() {
+  UIHooks& hooks = UIHooks::Instance();
+  hooks.blockBoardTaps = [](bool block) { MainGameMgr::Instance().GameScenseBanClickBlock = block; };
+  hooks.trackRestaurantEffect = [](Node& effect, bool track) {
+    MainGameMgr& restaurant = MainGameMgr::Instance();
+    track ? restaurant.AddMainScenseEffect(effect) : restaurant.RemoveMainScenseEffect(effect);
+  };
+  hooks.rootStarted = [] { LevelInfoMgr::Instance().Init(); };
+}
+
+void ConnectBridge() {
+  GameLinks& links = GameLinks::Instance();
+  links.playingLevel = [] { return GameDate::Instance().GetPlayingLevel(); };
+  links.onlineMinutes = [] { return GameDate::Instance().OnLineTimes(); };
+  links.isLevelRunning = [] { return MainGameMgr::Instance().IsRunningGameScense.Get(); };
+  links.showToast.Subscribe(links, [](const std::string& text) { ShowPublicTip::Instance().Show(text); });
+  links.countCompletedVideo.Subscribe(links, [] {
+    ++GameDate::Instance().Data().CompleteVideos;
+    GameDate::Instance().SaveData();
+  });
+  links.showRedEnvelope.Subscribe(links, [](const std::string& placement, Action onOpen) {
+    MainGameMgr::Instance().ShowHBOpenPanel(placement, {}, std::move(onOpen));
+  });
+}
+
+}  // namespace
+
+void ConnectLayers() {
+  ConnectInterface();
+  ConnectBridge();
+}
 
 }  // namespace simmer

@@ -1,8 +1,25 @@
 #include "restaurant/GameControlMgr.h"
 
 #include "foundation/IDebug.h"
+#include "restaurant/MainGameMgr.h"
+#include "ui/curtain/LoadingPanel.h"
+#include "ui/panels/UIManager.h"
 
 namespace simmer {
+namespace {
+
+constexpr float kSecondsBeforeLeaving = 0.2f;
+
+void ShowRestaurantAt(int stage) {
+  MainGameMgr& restaurant = MainGameMgr::Instance();
+  // The hall is there when the curtain begins to open, so that it does not open on nothing.
+  if (stage >= LoadingPanel::kLoading) restaurant.ShowMainGame();
+  if (stage != LoadingPanel::kOpened) return;
+  restaurant.ShowMainGameUI();
+  restaurant.IsRunningGameScense.Set(false);
+}
+
+}  // namespace
 
 void GameControlMgr::OnEnterGame() { ShowEnterGamePanel(); }
 
@@ -24,6 +41,11 @@ void GameControlMgr::GameEndState(int level, bool isWin) {
   NowPlayingLevel = 0;
 }
 
-void GameControlMgr::ExitGame() {}
+void GameControlMgr::ExitGame() {
+  const Ref<LoadingPanel> curtain = UIManager::Instance().ShowPopUp<LoadingPanel>();
+  MainGameMgr::Instance().HideMainGame();
+  MainGameMgr::Instance().HideMainGameUI();
+  After(kSecondsBeforeLeaving, [curtain] { curtain->SetLoadingInfo("NullGame", ShowRestaurantAt); });
+}
 
 }  // namespace simmer

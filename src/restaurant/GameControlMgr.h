@@ -24,14 +24,11 @@ class GameControlMgr : public Singlton<GameControlMgr> {
 
   /// Leaves the level for the restaurant, by way of the scene "NullGame".
   void ExitGame();
-  /// True once after ExitGame: "NullGame" then enters no level.
-  bool TakeReturnToRestaurant() { return std::exchange(returning_, false); }
 
   int NowPlayingLevel = 0;
 
  private:
   std::map<int, EndAction> mDic_gameEndAction;
-  bool returning_ = false;
 };
 
 }  // namespace simmer

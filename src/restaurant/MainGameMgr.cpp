@@ -16,6 +16,9 @@
 #include "restaurant/player/LevelInfoMgr.h"
 #include "restaurant/player/Popularity.h"
 #include "ui/UIExtension.h"
+#include "ui/curtain/LoadingPanel.h"
+#include "ui/effects/GameEffectMgr.h"
+#include "ui/panels/UIManager.h"
 #include "ui/sound/MusicManager.h"
 
 namespace simmer {
@@ -31,6 +34,7 @@ MainGameMgr::MainGameMgr() {
   UpdateClientTip();
   HotSellControl::Instance().NowActiveType.Subscribe(*this, [](HotActiveType type) {
     const bool hot = type == HotActiveType::HotTime;
+    GameEffectMgr::Instance().ShowFrameLight(hot);
     MusicManager::Instance().PlayMusic(hot ? "sailing_time_bgm" : "main_restaurant_bgm");
   });
   IsRunningGameScense.Subscribe(*this, [this](bool running) { OnLevelRunning(running); });
@@ -68,7 +72,8 @@ void MainGameMgr::ShowMainGameUI() {
 
 bool MainGameMgr::IsRestaurantOnScreen() {
   const Node* camera = GetMainGame_Camera();
-  return camera && camera->IsActive() && !IsRunningGameScense.Get();
+  const UIBase* curtain = UIManager::Instance().GetBase<LoadingPanel>();
+  return camera && camera->IsActive() && !IsRunningGameScense.Get() && !(curtain && curtain->IsShowing());
 }
 
 bool MainGameMgr::OnlyShowOnMainScense(Node& panel, Action action) {

@@ -43,7 +43,7 @@ class MainGameMgr : public Singlton<MainGameMgr> {
   void ShowMainGame();
   void HideMainGameUI() {}
   void ShowMainGameUI();
-  /// Its camera is on and no level is running.
+  /// Its camera is on, no level is running and no curtain covers it.
   bool IsRestaurantOnScreen();
 
   /// During a level, keeps a panel's first action until a second after the return, and answers true.

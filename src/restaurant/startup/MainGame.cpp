@@ -1,0 +1,65 @@
+#include "restaurant/startup/MainGame.h"
+
+#include "bridge/analytics/UmengDisMgr.h"
+#include "config/DefautConfig.h"
+#include "foundation/MonoSingleton.h"
+#include "restaurant/MainGameMgr.h"
+#include "restaurant/boosts/ActivitySystem.h"
+#include "restaurant/boosts/HotSellControl.h"
+#include "restaurant/figures/DataGetMgr.h"
+#include "restaurant/fixtures/GameScenceManger.h"
+#include "restaurant/inflow/AttractSystem.h"
+#include "restaurant/inflow/SpecailEventControl.h"
+#include "restaurant/inflow/SpecialEventSystem.h"
+#include "restaurant/offline/OutlineMgr.h"
+#include "restaurant/seats/DeskControl.h"
+#include "restaurant/startup/MGameInitMgr.h"
+
+namespace simmer {
+namespace {
+
+constexpr int kMostCharges = 10;
+constexpr float kSecondsPerCharge = 30;
+constexpr int kQuickAttractionsADay = 15;
+constexpr float kCurtainSeconds = 0.5f;
+
+}  // namespace
+
+SIMMER_COMPONENT(MainGame);
+
+MainGame* MainGame::m_this() { return InstanceOf<MainGame>(); }
+
+void MainGame::Awake() {
+  UmengDisMgr::Instance().CountOnPeoples("FirstEnterLoadingsuccess");
+  MGameInitMgr::Init();
+  MGameInitMgr::RunAll();
+  InstanceOf<MainGame>() = this;
+
+  DefautConfig::Init();
+  DeskData::Init();
+  ActivitySystem::Instance().Init();
+  HotSellControl::Instance().Init();
+  AttractSystem::Instance().Init(kMostCharges, kSecondsPerCharge, kQuickAttractionsADay);
+  SpecialEventSystem::Instance().Init();
+
+  // The people and the main screen count on these when they start.
+  DataGetMgr::Init();
+  DeskControl::Instance().Init();
+}
+
+void MainGame::Start() {
+  MainGameMgr::Instance().UpdateClientTip();
+  GameScenceManger::Instance().LoadGameScence();
+  SpecailEventControl& visits = *Scenes().FindFirst<SpecailEventControl>();
+  visits.StartRoutine(visits.IE_Start());
+  StartRoutine(GreetReturningPlayer());
+}
+
+Routine MainGame::GreetReturningPlayer() {
+  // By the time the curtain is up, a game that opens in a level has already left the restaurant.
+  co_await tween::Fade(AllMaskCanvasgroup->GetNode(), 0, kCurtainSeconds).Eased(Ease::Linear);
+  co_await Until([] { return MainGameMgr::Instance().IsRestaurantOnScreen(); });
+  OutlineMgr::Instance().IsShowWindows();
+}
+
+}  // namespace simmer
