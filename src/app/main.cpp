@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/Game.h"
+#include "engine/core/DeviceLocale.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Assets.h"
 #include "engine/net/WebBrowser.h"
@@ -65,6 +66,7 @@ void Play() {
   SystemClock clock;
   Game game(ChosenSettings(), ContentFiles({ContentFiles::ProgramFolder() / "content"}),
             std::random_device()(), {graphics, audio, database, http, clock});
+  game.app.Get<DeviceLocale>().language = PreferredLanguage();
   WebBrowser::Instance().OnOpen.Subscribe(game.app, ShowInBrowser);
   WindowInput input(game.app, window);
   RunUntilClosed(game, input, graphics);

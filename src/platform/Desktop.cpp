@@ -13,6 +13,11 @@ std::filesystem::path UserDataFolder() {
   return folder.get();
 }
 
+std::string PreferredLanguage() {
+  const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+  return locales && locales->language ? locales->language : "";
+}
+
 void ShowInBrowser(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log("Cannot open {}: {}", url, SDL_GetError());
 }

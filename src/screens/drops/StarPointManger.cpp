@@ -1,0 +1,7 @@
+#include "screens/drops/StarPointManger.h"
+
+namespace simmer {
+
+SIMMER_COMPONENT(StarPointManger);
+
+}  // namespace simmer
