@@ -3,8 +3,8 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
 #include "restaurant/MainGameMgr.h"
-#include "ui/sound/MusicManager.h"
 #include "ui/UIExtension.h"
+#include "ui/sound/MusicManager.h"
 
 namespace simmer {
 namespace {

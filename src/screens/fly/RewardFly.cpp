@@ -30,7 +30,8 @@ Routine RewardFly::Launch(int count, Vec2 start, Vec2 end, Action onComplete) {
 
 Routine RewardFly::Fly(Vec2 start, Vec2 end, bool flashes) {
   const Ref<Node> icon = TakeIcon();
-  const Vec2 scatter{LooksChance().Range(-mRandomArea, mRandomArea), LooksChance().Range(-mRandomArea, mRandomArea)};
+  const Vec2 scatter{LooksChance().Range(-mRandomArea, mRandomArea),
+                     LooksChance().Range(-mRandomArea, mRandomArea)};
   icon->SetPosition(start);
   co_await tween::Move(*icon, start + scatter, kScatterSeconds);
   co_await tween::Move(*icon, end, kFlightSeconds).Eased(Ease::InBack);
