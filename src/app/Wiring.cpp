@@ -17,6 +17,7 @@ void ConnectInterface() {
     MainGameMgr& restaurant = MainGameMgr::Instance();
     track ? restaurant.AddMainScenseEffect(effect) : restaurant.RemoveMainScenseEffect(effect);
   };
+  hooks.offerCoins = [] { MainGameMgr::Instance().VideoGetCoin([](bool) {}); };
   hooks.rootStarted = [] { LevelInfoMgr::Instance().Init(); };
 }
 
