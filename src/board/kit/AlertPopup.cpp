@@ -1,0 +1,7 @@
+#include "board/kit/AlertPopup.h"
+
+namespace simmer {
+
+SIMMER_COMPONENT(AlertPopup);
+
+}  // namespace simmer

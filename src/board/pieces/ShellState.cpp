@@ -1,0 +1,23 @@
+#include "board/pieces/ShellState.h"
+
+namespace simmer {
+
+SIMMER_COMPONENT(ShellState);
+
+void ShellState::Become(const rules::Piece& piece) {
+  Block::Become(piece);
+  IsOpen = false;
+  Icon->SetSprite(closedSprite);
+}
+
+void ShellState::Open() {
+  IsOpen = true;
+  SwapIcon(openSprite);
+}
+
+void ShellState::Close() {
+  IsOpen = false;
+  SwapIcon(closedSprite);
+}
+
+}  // namespace simmer
