@@ -1,8 +1,8 @@
 #include "board/kit/SoundManager.h"
 
+#include "engine/AppServices.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Error.h"
-#include "engine/AppServices.h"
 #include "ui/sound/SetDate.h"
 
 namespace simmer {

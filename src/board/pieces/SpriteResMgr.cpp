@@ -15,7 +15,8 @@ const Sprite* BlockSprite(std::string_view name) {
 
 const Sprite* Face(BlockType type, int face) {
   const auto color = static_cast<size_t>(type);
-  return color < kColorWords.size() ? BlockSprite(fmt::format("{}Item_{}", kColorWords[color], face)) : nullptr;
+  return color < kColorWords.size() ? BlockSprite(fmt::format("{}Item_{}", kColorWords[color], face))
+                                    : nullptr;
 }
 
 const Sprite* ByRemains(int remains, std::initializer_list<std::string_view> names) {

@@ -36,7 +36,8 @@ Routine BoardMoves::DestroyBlock(int cell) {
     scene_.view->CombinAnimation(group);
     co_await Seconds(BoardView::kMergeSeconds);
     FinishMove(scene_.Rules().ClearGroup(group));
-    LevelEffects::Instance().Play("effect_jieduanfenshu02", scene_.view->GetNode().Position(), kMergeFlashSeconds);
+    LevelEffects::Instance().Play("effect_jieduanfenshu02", scene_.view->GetNode().Position(),
+                                  kMergeFlashSeconds);
   } else {
     MusicManager::Instance().PlaySFX("block_destroy_sfx");
     FinishMove(scene_.Rules().ClearGroup(group));

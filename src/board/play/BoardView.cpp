@@ -157,7 +157,8 @@ void BoardView::CheckCombinBlock(const rules::Board& board) {
   }
   for (const auto& [id, piece] : pieces_) {
     Block* block = piece->GetNode().TryGet<Block>();
-    if (block) block->SetIconInfo(faces.contains(id) ? faces[id] : SpriteResMgr::GetBlockDefalut(block->type));
+    if (block)
+      block->SetIconInfo(faces.contains(id) ? faces[id] : SpriteResMgr::GetBlockDefalut(block->type));
   }
 }
 

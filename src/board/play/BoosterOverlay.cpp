@@ -21,11 +21,13 @@ void BoosterOverlay::FadeOut() { Fade(ingameBoosterPanel->alpha, 0, kFadeOutSeco
 
 void BoosterOverlay::Fade(float from, float to, float seconds) {
   StopTweens();
-  tween::Value(*this, from, to, seconds, [this](float opacity) { SetOpacity(opacity); }).OnComplete([this, to] {
-    ingameBoosterPanel->blocksRaycasts = to > 0;
-  });
+  tween::Value(*this, from, to, seconds, [this](float opacity) {
+    SetOpacity(opacity);
+  }).OnComplete([this, to] { ingameBoosterPanel->blocksRaycasts = to > 0; });
 }
 
-void BoosterOverlay::SetOpacity(float opacity) { ingameBoosterPanel->alpha = ingameBoosterText->alpha = opacity; }
+void BoosterOverlay::SetOpacity(float opacity) {
+  ingameBoosterPanel->alpha = ingameBoosterText->alpha = opacity;
+}
 
 }  // namespace simmer

@@ -100,7 +100,8 @@ Routine BoosterRun::Convert(int index) {
   if (report.events.empty()) co_return;
   const rules::Event& created = report.events.back();
   scene_.view->Show(created);
-  ColorBombEffectMgr::Instance().AddConnectObj(*scene_.PieceOf(created.piece.id), *tapped_, kConversionSeconds);
+  ColorBombEffectMgr::Instance().AddConnectObj(*scene_.PieceOf(created.piece.id), *tapped_,
+                                               kConversionSeconds);
   PlayCue("block_prop_sfx");
   co_await Seconds(kConversionSeconds);
   scene_.view->Show(report.events.front());

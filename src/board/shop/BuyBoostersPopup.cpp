@@ -25,7 +25,8 @@ SIMMER_COMPONENT(BuyBoostersPopup);
 void BuyBoostersPopup::SetBooster(BuyBoosterButton& button) {
   buyButton = button;
   const BoosterType type = button.boosterType;
-  const BoosterMap<const Sprite*> pictures{{horizontalBombSprite, verticalBombSprite, dynamiteSprite, colorBombSprite}};
+  const BoosterMap<const Sprite*> pictures{
+      {horizontalBombSprite, verticalBombSprite, dynamiteSprite, colorBombSprite}};
   boosterImage->SetSprite(pictures[type]);
   boosterNameText->SetText(kWordings[type].name);
   boosterDescriptionText->SetText(kWordings[type].description);

@@ -24,8 +24,9 @@ class BuyBoostersPopup : public Popup {
   /// The booster button that the popup was opened for.
   Ref<BuyBoosterButton> buyButton;
 
-  SIMMER_BIND(Popup, horizontalBombSprite, verticalBombSprite, dynamiteSprite, colorBombSprite, boosterNameText,
-              boosterDescriptionText, boosterImage, boosterAmountText, boosterCostText, numCoinsText)
+  SIMMER_BIND(Popup, horizontalBombSprite, verticalBombSprite, dynamiteSprite, colorBombSprite,
+              boosterNameText, boosterDescriptionText, boosterImage, boosterAmountText, boosterCostText,
+              numCoinsText)
 };
 
 }  // namespace simmer

@@ -97,7 +97,7 @@ Blueprint BlueprintExpander::ExpandElement(const Blueprint& element, const Scope
 
   Blueprint result{.tag = element.tag, .where = element.where};
   for (const Blueprint* source : templates) {
-    if (source->tag != "style") result.tag = source->tag;
+    if (source->tag != "style" && source->tag != "include") result.tag = source->tag;
     Overlay(result, *source);
   }
   if (!isRoot) Overlay(result, own);

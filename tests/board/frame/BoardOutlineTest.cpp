@@ -1,6 +1,6 @@
-#include "board/frame/BoardOutline.h"
-
 #include <gmock/gmock.h>
+
+#include "board/frame/BoardOutline.h"
 
 namespace simmer {
 namespace {

@@ -43,10 +43,10 @@ DRIVE_ACTION(cell) {
 DRIVE_QUERY(board) {
   GameScene& scene = GameScene::Instance();
   return Answer{{"level", KorvaneManager::Instance().lastSelectedLevel},
-              {"limit", scene.currentLimit},
-              {"score", scene.State().score},
-              {"collected", Collected(scene.State())},
-              {"cells", Rows(scene.Rules().Cells())}}
+                {"limit", scene.currentLimit},
+                {"score", scene.State().score},
+                {"collected", Collected(scene.State())},
+                {"cells", Rows(scene.Rules().Cells())}}
       .dump();
 }
 
