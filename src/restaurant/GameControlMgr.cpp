@@ -1,5 +1,10 @@
 #include "restaurant/GameControlMgr.h"
 
+#include "board/kit/AlertPopup.h"
+#include "board/kit/BaseScene.h"
+#include "board/kit/FileUtils.h"
+#include "board/kit/StartGamePopup.h"
+#include "engine/AppServices.h"
 #include "foundation/IDebug.h"
 #include "restaurant/MainGameMgr.h"
 #include "ui/curtain/LoadingPanel.h"
@@ -31,7 +36,22 @@ void GameControlMgr::OnEnterGame(int level, EndAction isWin) {
 
 void GameControlMgr::ShowEnterGamePanel() {}
 
-void GameControlMgr::OnEnterGameOnLevelScense(int) {}
+void GameControlMgr::OnEnterGameOnLevelScense(int numLevel) {
+  const Node* node = Scenes().Find("LevelScene");
+  BaseScene* map = node ? node->TryGet<BaseScene>() : nullptr;
+  if (!map) return;
+
+  if (Prefs().GetInt("num_lives") <= 0) {
+    map->OpenPopup("Popups/BuyLivesPopup");
+    IDebug::Log("弹出体力补充面板");
+  } else if (FileUtils::FileExists(fmt::format("Levels/{}", numLevel))) {
+    map->OpenPopup<StartGamePopup>("Popups/StartGamePopup",
+                                   [=](auto& popup) { popup.LoadLevelData(numLevel); });
+  } else {
+    map->OpenPopup<AlertPopup>("Popups/AlertPopup",
+                               [](auto& popup) { popup.SetText("This level does not exist."); });
+  }
+}
 
 void GameControlMgr::GameEndState(int level, bool isWin) {
   IDebug::Log(fmt::format("{}:{}", NowPlayingLevel, isWin));

@@ -1,0 +1,71 @@
+#include "restaurant/dishes/FoodData.h"
+#include "support/RestaurantTest.h"
+
+namespace simmer {
+namespace {
+
+using GameDateTest = RestaurantTest;
+
+TEST_F(GameDateTest, TheRecordOutlastsARelaunchButTheDoorDoesNot) {
+  LaunchBare();
+  EXPECT_EQ(Economy().GameCoin.Get(), 2000);
+  Economy().SetEnterClient(true, 3);
+  Economy().SetClientIsCanEnter(false);
+  Economy().UseCoins(300);
+  Economy().AddHb(0.5f);
+  Economy().SetPlayingLevel(7);
+
+  Relaunch();
+  EXPECT_EQ(Economy().GameCoin.Get(), 1700);
+  EXPECT_EQ(Economy().HbCoin.Get(), 0.5f);
+  EXPECT_EQ(Economy().PlayingLevel.Get(), 7);
+  EXPECT_EQ(Economy().Data().EnterClient, 0);
+  EXPECT_TRUE(Economy().Data().ClientIsCanEnter);
+}
+
+TEST_F(GameDateTest, TheCashDeskTakesATenthUntilItIsFull) {
+  Run(R"(set BaseData_Key {"Coin":0,"Earn_Max":1000,"CashierDeskCoins":989})");
+  LaunchBare();
+  const struct {
+    double payment, desk, total;
+  } steps[] = {{9, 989, 0}, {15, 990, 1}, {200, 1000, 21}, {200, 1000, 21}};
+  for (const auto& step : steps) {
+    Economy().CashierDeskAddCoins(step.payment);
+    EXPECT_EQ(Economy().GetCashierDeskCoins(), step.desk);
+    EXPECT_EQ(Economy().Data().CashierDeskAllCoins, step.total);
+  }
+
+  Economy().CashierDeskCoinToCoins();
+  Relaunch();
+  EXPECT_EQ(Economy().GameCoin.Get(), 424 + 1000);
+  EXPECT_EQ(Economy().GetCashierDeskCoins(), 0);
+}
+
+TEST_F(GameDateTest, FoodStaysBetweenNothingAndTheCapacity) {
+  LaunchBare();
+  Economy().AddFoodMax(300);
+  Economy().AddFood(std::numeric_limits<int>::max());
+  EXPECT_EQ(Economy().RemainFood.Get(), 300);
+  EXPECT_TRUE(Economy().FoodIsMax());
+  Economy().AddFood(-301);
+  EXPECT_EQ(Economy().RemainFood.Get(), 0);
+}
+
+TEST_F(GameDateTest, GiftsGrowWithTheDearestDish) {
+  LaunchBare();
+  const struct {
+    int dish, level;
+    double gift, gradeGift;
+  } cases[] = {{1, 1, 30 * 20, 30 * 10},
+               {11, 1, 1300 * 50, 1300 * 25},
+               {11, 3, 2600 * 150, 2600 * 70},
+               {12, 3, 3600 * 200, 3600 * 100}};
+  for (const auto& c : cases) {
+    FoodData::SetData(c.dish, c.level, true, true);
+    EXPECT_EQ(Economy().RandomCoin(), c.gift);
+    EXPECT_EQ(Economy().RandomPopLvCoin(), c.gradeGift);
+  }
+}
+
+}  // namespace
+}  // namespace simmer

@@ -1,0 +1,109 @@
+#include "engine/Widgets.h"
+#include "restaurant/fixtures/FitmentControl.h"
+#include "restaurant/player/LevelInfoMgr.h"
+#include "support/RestaurantTest.h"
+
+namespace simmer {
+namespace {
+
+using MainGameMgrTest = RestaurantTest;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(MainGameMgrTest, DeferredPanelsWaitForAWholeSecondInTheRestaurant) {
+  LaunchBare();
+  Node& panel = Scenes().Root().AddChild("panel");
+  Node& withdrawn = Scenes().Root().AddChild("withdrawn");
+  std::string shown;
+  EXPECT_FALSE(Manager().OnlyShowOnMainScense(panel, [&] { shown += "early"; }));
+
+  Manager().IsRunningGameScense.Set(true);
+  EXPECT_TRUE(Manager().OnlyShowOnMainScense(panel, [&] { shown += "first"; }));
+  Manager().OnlyShowOnMainScense(panel, [&] { shown += "second"; });
+  Manager().OnlyShowOnMainScense(withdrawn, [&] { shown += "withdrawn"; });
+  Manager().OnlyShowOnMainScense_remove(withdrawn);
+
+  Manager().IsRunningGameScense.Set(false);
+  game.Wait(0.5);
+  Manager().IsRunningGameScense.Set(true);
+  game.Wait(2);
+  EXPECT_EQ(shown, "");
+
+  Manager().IsRunningGameScense.Set(false);
+  game.Wait(3);
+  EXPECT_EQ(shown, "first");
+}
+
+TEST_F(MainGameMgrTest, ALevelHidesTheRestaurantsEffectsAndHasNoFoodShortage) {
+  OpenRestaurant();
+  Node& effect = Scenes().Root().AddChild("effect");
+  Manager().AddMainScenseEffect(effect);
+
+  Manager().IsRunningGameScense.Set(true);
+  Manager().GameFoodState.Set(MainGameMgr::FoodState::No);
+  EXPECT_EQ(Manager().GameFoodState.Get(), MainGameMgr::FoodState::Have);
+  EXPECT_FALSE(effect.IsActive());
+  EXPECT_EQ(Manager().GetDynamicCanvas()->Group().alpha, 0);
+
+  Manager().IsRunningGameScense.Set(false);
+  EXPECT_TRUE(effect.IsActive());
+  EXPECT_EQ(Manager().GetDynamicCanvas()->Group().alpha, 1);
+}
+
+TEST_F(MainGameMgrTest, OnlyFiveUntouchedMinutesAskForTheIdleVideo) {
+  game.options.scriptedHost = true;
+  LaunchBare();
+  Manager();
+  game.Wait(299);
+  game.TapScreen({10, 10});
+  game.Wait(299);
+  EXPECT_THAT(Run("calls"), Not(HasSubstr("gj_video")));
+  game.Wait(2);
+  EXPECT_THAT(Run("calls"), HasSubstr("gj_video"));
+}
+
+TEST_F(MainGameMgrTest, OnlyUnlockedDesksOfferSeats) {
+  OpenRestaurant();
+  Node* seat = nullptr;
+  Manager().UpdateSeatState(0, true);
+  Manager().UpdateSeatState(99, true);
+  ASSERT_TRUE(Manager().IsHaveNullSeat(seat));
+  EXPECT_EQ(seat->Parent()->name, "seat2");
+  Manager().UpdateSeatState(1, true);
+  EXPECT_FALSE(Manager().IsHaveNullSeat(seat));
+
+  FitmentControl::Instance().Unlock(FitymentType::Seat, 3, 1);
+  ASSERT_TRUE(Manager().IsHaveNullSeat(seat));
+  EXPECT_EQ(seat, Manager().GetDic_seatinfo()[4].seat);
+}
+
+TEST_F(MainGameMgrTest, TheTipCountsOnlyTheLevelInUse) {
+  OpenRestaurant();
+  const double firstTip = Manager().ClientTip;
+  Manager().UpdateClientTip();
+  EXPECT_EQ(Manager().ClientTip, firstTip);
+
+  for (const int level : {2, 3}) {
+    FitmentControl::Instance().Unlock(FitymentType::Plant, 1, level);
+    FitmentControl::Instance().Using(FitymentType::Plant, 1, level);
+    Manager().UpdateClientTip();
+  }
+  EXPECT_EQ(Manager().ClientTip,
+            firstTip + FitmentControl::Instance().GetUsIngInfo(FitymentType::Plant, 1)->RewardCoin);
+}
+
+TEST_F(MainGameMgrTest, AWonLevelPaysFoodAndExperienceAndExtraMovesCountOnce) {
+  OpenRestaurant();
+  Manager().AddPlayingLevl(3);
+  Reopen();
+  EXPECT_EQ(Manager().GetPlayingLevel(), 2);
+  EXPECT_EQ(Economy().GetFood(), 100 + 120);
+  EXPECT_EQ(LevelInfoMgr::Instance().PlayerEX.Get(), 10);
+
+  Manager().GameAddSteps = 5;
+  EXPECT_EQ(Manager().GetGameSteps(25), 30);
+  EXPECT_EQ(Manager().GetGameSteps(25), 25);
+}
+
+}  // namespace
+}  // namespace simmer
