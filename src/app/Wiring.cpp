@@ -1,6 +1,8 @@
 #include "app/Wiring.h"
 
 #include "bridge/Bridge.h"
+#include "config/DefautConfig.h"
+#include "people/queues/K_LineUpMgr.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/player/LevelInfoMgr.h"
@@ -41,6 +43,9 @@ void ConnectBridge() {
 void ConnectLayers() {
   ConnectInterface();
   ConnectBridge();
+  DefautConfig::Instance().openQueue = [](const std::string& type, int index) {
+    K_LineUpMgr::UnLockNewLineUp(LineUpTypeNamed(type), index);
+  };
 }
 
 }  // namespace simmer

@@ -48,11 +48,14 @@ bool Control::Covers(Vec2 world) const {
 }
 
 void Control::OnPress() {
-  if (interactable_) SqueezeTo(kPressedScale, kPressSeconds);
+  if (!interactable_) return;
+  SqueezeTo(kPressedScale, kPressSeconds);
+  onPointerDown();
 }
 
 void Control::OnRelease(bool tapped) {
   SqueezeTo(1, kReleaseSeconds);
+  onPointerUp();
   if (tapped && interactable_) OnTap();
 }
 

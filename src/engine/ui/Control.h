@@ -23,6 +23,8 @@ class Control : public PointerTarget {
 
   /// Lets the board see a press on this control too.
   bool passThrough = false;
+  /// A press began while the control was switched on; a press ended, however it did.
+  Event<> onPointerDown, onPointerUp;
 
  protected:
   virtual void OnTap() = 0;

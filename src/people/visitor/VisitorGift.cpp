@@ -1,0 +1,7 @@
+#include "people/visitor/VisitorGift.h"
+
+namespace simmer {
+
+void OfferVisitorGift(Action done) { done(); }
+
+}  // namespace simmer
