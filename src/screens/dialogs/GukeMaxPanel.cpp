@@ -1,0 +1,12 @@
+#include "screens/dialogs/GukeMaxPanel.h"
+
+namespace simmer {
+
+SIMMER_COMPONENT(GukeMaxPanel);
+
+void GukeMaxPanel::Choose(const Action& action) {
+  LevelEntryWarning::Choose(action);
+  Hide();
+}
+
+}  // namespace simmer
