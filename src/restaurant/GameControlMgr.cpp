@@ -6,14 +6,38 @@
 #include "board/kit/StartGamePopup.h"
 #include "engine/AppServices.h"
 #include "foundation/IDebug.h"
+#include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
+#include "screens/dialogs/FoodMaxPanel.h"
+#include "screens/dialogs/GukeMaxPanel.h"
 #include "ui/curtain/LoadingPanel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/tips/ShowFingerManager.h"
 
 namespace simmer {
 namespace {
 
 constexpr float kSecondsBeforeLeaving = 0.2f;
+
+/// Opens a warning whose three buttons all close it: one goes on to the level, and one to the remedy.
+template <class Warning>
+void WarnBeforeLevel(void (*remedy)()) {
+  const auto close = [] { UIManager::Instance().HidePanel<Warning>(); };
+  const auto enter = [close] {
+    close();
+    GameControlMgr::Instance().ShowEnterGamePanel();
+  };
+  UIManager::Instance().ShowPopUp<Warning>().AddListen(close, enter, [=] {
+    close();
+    remedy();
+  });
+}
+
+void OfferBetterWaiters() {}
+
+void PointAtCallButton() {
+  if (ShowFingerManager* hand = ShowFingerManager::Existing()) hand->ShowFinger(hand->lankePos);
+}
 
 void ShowRestaurantAt(int stage) {
   MainGameMgr& restaurant = MainGameMgr::Instance();
@@ -26,7 +50,13 @@ void ShowRestaurantAt(int stage) {
 
 }  // namespace
 
-void GameControlMgr::OnEnterGame() { ShowEnterGamePanel(); }
+void GameControlMgr::OnEnterGame() {
+  const bool outOfFood = MainGameMgr::Instance().GameFoodState.Get() == MainGameMgr::FoodState::No;
+  if (GameDate::Instance().CustomerIsMax() && !outOfFood)
+    return WarnBeforeLevel<GukeMaxPanel>(OfferBetterWaiters);
+  if (GameDate::Instance().FoodIsMax()) return WarnBeforeLevel<FoodMaxPanel>(PointAtCallButton);
+  ShowEnterGamePanel();
+}
 
 void GameControlMgr::OnEnterGame(int level, EndAction isWin) {
   mDic_gameEndAction[level] = std::move(isWin);

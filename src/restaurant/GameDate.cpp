@@ -8,6 +8,7 @@
 #include "config/GameTableExtension.h"
 #include "config/rows/Config_scense.h"
 #include "foundation/IDebug.h"
+#include "people/customers/CharacterManager.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/dishes/FoodData.h"
 #include "restaurant/inflow/DoorCount.h"
@@ -17,6 +18,7 @@ namespace simmer {
 namespace {
 
 constexpr double kDeskShare = 0.1f;
+constexpr size_t kComfortableQueue = 4;
 constexpr int kStepsToEnvelope = 10;
 
 float RedCapacity() { return static_cast<float>(Tables().At<Config_scense>(1).MaxStorageRed); }
@@ -141,7 +143,10 @@ void GameDate::SetEnterClient(bool add, int num) {
   }
 }
 
-bool GameDate::CustomerIsMax() const { return false; }
+bool GameDate::CustomerIsMax() const {
+  const CharacterManager* guests = CharacterManager::Existing();
+  return guests && guests->linUp.size() > kComfortableQueue;
+}
 
 void GameDate::SetPlayingLevel(int level) {
   Data().PlayingLevel = level;

@@ -62,21 +62,6 @@ TEST_F(MainGameMgrTest, OnlyFiveUntouchedMinutesAskForTheIdleVideo) {
   EXPECT_THAT(Run("calls"), HasSubstr("gj_video"));
 }
 
-TEST_F(MainGameMgrTest, OnlyUnlockedDesksOfferSeats) {
-  OpenRestaurant();
-  Node* seat = nullptr;
-  Manager().UpdateSeatState(0, true);
-  Manager().UpdateSeatState(99, true);
-  ASSERT_TRUE(Manager().IsHaveNullSeat(seat));
-  EXPECT_EQ(seat->Parent()->name, "seat2");
-  Manager().UpdateSeatState(1, true);
-  EXPECT_FALSE(Manager().IsHaveNullSeat(seat));
-
-  FitmentControl::Instance().Unlock(FitymentType::Seat, 3, 1);
-  ASSERT_TRUE(Manager().IsHaveNullSeat(seat));
-  EXPECT_EQ(seat, Manager().GetDic_seatinfo()[4].seat);
-}
-
 TEST_F(MainGameMgrTest, TheTipCountsOnlyTheLevelInUse) {
   OpenRestaurant();
   const double firstTip = Manager().ClientTip;

@@ -1,6 +1,8 @@
 #include "restaurant/boosts/HotSellManager.h"
 
 #include "foundation/IDebug.h"
+#include "screens/dialogs/HotSellAwardPanel.h"
+#include "ui/panels/UIManager.h"
 
 namespace simmer {
 namespace {
@@ -14,6 +16,9 @@ SIMMER_COMPONENT(HotSellManager);
 
 void HotSellManager::Start() { Watch(HotSellControl::Instance(), HotActiveType::HotTime, kOfferStep); }
 
-void HotSellManager::OnBoostOver() { IDebug::Log("热卖倒计时结束"); }
+void HotSellManager::OnBoostOver() {
+  IDebug::Log("热卖倒计时结束");
+  UIManager::Instance().ShowPopUp<HotSellAwardPanel>();
+}
 
 }  // namespace simmer

@@ -1,5 +1,6 @@
 #include "restaurant/inflow/SpecailEventControl.h"
 
+#include "people/visitor/AdminManger.h"
 #include "restaurant/figures/OneDayDataMgr.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
 
@@ -21,6 +22,8 @@ Routine SpecailEventControl::IE_Start() {
 
     ++today.Get.SpecialEvent;
     today.SaveData();
+    AdminManger::Instance().ShowAdmin();
+    while (!AdminManger::Instance().isArrive) co_await Seconds(1);
   }
 }
 

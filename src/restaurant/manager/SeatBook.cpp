@@ -1,10 +1,23 @@
 #include "restaurant/manager/SeatBook.h"
 
 #include "engine/scene/Stage.h"
+#include "people/customers/CharacterManager.h"
+#include "people/customers/GamePeopleAI.h"
 #include "restaurant/fixtures/FitmentData.h"
+#include "restaurant/seats/DeskData.h"
 #include "restaurant/seats/DeskItem.h"
 
 namespace simmer {
+namespace {
+
+/// The customer takes the seat that the seat table picks, so the two books must agree on it.
+bool IsNextInSeatTable(int seat) {
+  const auto& isFree = DeskData::mData().CanSeat;
+  const auto next = std::ranges::find(isFree, true);
+  return next != isFree.end() && next - isFree.begin() == seat;
+}
+
+}  // namespace
 
 const std::vector<SeatBook::Seat>& SeatBook::Seats() {
   if (!seats_.empty()) return seats_;
@@ -28,6 +41,12 @@ void SeatBook::SetInUse(int index, bool isUse) {
   if (index >= 0 && index < std::ssize(Seats())) seats_[index].isUse = isUse;
 }
 
-void SeatBook::SeatNextCustomer() {}
+void SeatBook::SeatNextCustomer() {
+  const Seat* free = FirstFree();
+  const CharacterManager* guests = CharacterManager::Existing();
+  if (!free || !IsNextInSeatTable(free->index) || !guests || guests->linUp.empty()) return;
+  auto& state = guests->linUp.front()->mRunningLineType;
+  if (state.Get() == GamePeopleAIState::WaitArea_Pause) state.Set(GamePeopleAIState::WaitArea_OnExit);
+}
 
 }  // namespace simmer

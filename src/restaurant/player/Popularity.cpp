@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "bridge/ads/AdControl.h"
 #include "bridge/analytics/UmengDisMgr.h"
 #include "config/GameTableExtension.h"
 #include "config/rows/Config_LevelNeedPop.h"
 #include "engine/data/Numbers.h"
+#include "foundation/IDebug.h"
+#include "restaurant/GameDate.h"
+#include "screens/dialogs/PopLvUpPanel.h"
+#include "ui/panels/UIManager.h"
 
 namespace simmer {
 namespace {
@@ -46,6 +51,20 @@ std::string Popularity::Title(int popularity) {
   return "人气" + reached->PopName;
 }
 
-void Popularity::CelebrateGrade(const Config_PopLevel&) {}
+void Popularity::CelebrateGrade(const Config_PopLevel& grade) {
+  const double coins = GameDate::Instance().RandomPopLvCoin();
+  const auto collect = [coins, name = grade.PopName] {
+    GameDate::Instance().AddCoins(coins);
+    UIManager::Instance().HidePanel<PopLvUpPanel>();
+    UmengDisMgr::Instance().CountOnPeoples("level_rq_fb", name);
+  };
+  const auto decline = [] {
+    IDebug::Log("直接领取");
+    UIManager::Instance().HidePanel<PopLvUpPanel>();
+  };
+  PopLvUpPanel& panel = UIManager::Instance().ShowPopUp<PopLvUpPanel>();
+  panel.SetInfo(coins, grade.ID - 1);
+  panel.AddListen([collect] { AdControl::Instance().ShowRwAd("rq_upgrade_video", collect); }, decline);
+}
 
 }  // namespace simmer

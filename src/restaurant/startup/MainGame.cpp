@@ -3,12 +3,14 @@
 #include "bridge/analytics/UmengDisMgr.h"
 #include "config/DefautConfig.h"
 #include "foundation/MonoSingleton.h"
+#include "people/customers/CharacterManager.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/boosts/ActivitySystem.h"
 #include "restaurant/boosts/HotSellControl.h"
 #include "restaurant/figures/DataGetMgr.h"
 #include "restaurant/fixtures/GameScenceManger.h"
 #include "restaurant/inflow/AttractSystem.h"
+#include "restaurant/inflow/CustomerRush.h"
 #include "restaurant/inflow/SpecailEventControl.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
 #include "restaurant/offline/OutlineMgr.h"
@@ -50,6 +52,7 @@ void MainGame::Awake() {
 void MainGame::Start() {
   MainGameMgr::Instance().UpdateClientTip();
   GameScenceManger::Instance().LoadGameScence();
+  CustomerRush::Instance().Begin([] { CharacterManager::Instance().GetCustomer(); });
   SpecailEventControl& visits = *Scenes().FindFirst<SpecailEventControl>();
   visits.StartRoutine(visits.IE_Start());
   StartRoutine(GreetReturningPlayer());
