@@ -27,7 +27,7 @@ TEST_F(WidgetExtensionTest, NumbersJumpToTheirExactTarget) {
 
 TEST_F(WidgetExtensionTest, ATriggerHearsThePointerUntilItIsRemoved) {
   LaunchStage();
-  Node& pad = Make(R"(<prefab name="Pad" size="200 200"/>)", "UIRoot/PopupRoot");
+  Node& pad = Make(R"(<prefab name="Pad" size="200 200"/>)", "UIRoot/popupRoot");
   std::string heard;
   AddTriggersListener(pad, EventTriggerType::PointerDown, [&] { heard += "down "; });
   AddTriggersListener(pad, EventTriggerType::PointerClick, [&] { heard += "click"; });
