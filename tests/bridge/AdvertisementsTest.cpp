@@ -94,7 +94,7 @@ TEST_F(AdvertisementsTest, TheFirstLaunchHasNoSplash) {
 
 TEST_F(AdvertisementsTest, TheOlderLayerShowsInterstitialsEveryFewLevels) {
   const std::tuple<int, const char*, bool> cases[] = {
-      {1, "5#3", false}, {4, "5#3", true}, {5, "5#3", false}, {7, "5#3", true},
+      {1, "5#3", false}, {4, "5#3", true},   {5, "5#3", false}, {7, "5#3", true},
       {4, "5#0", false}, {4, "soon", false}, {1, "", true},
   };
   for (const auto& [playing, parameters, shows] : cases) {

@@ -1,8 +1,8 @@
 #include "bridge/clock/GameClock.h"
-
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Stage.h"
 #include "platform/CurlHttp.h"
+#include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
 
@@ -82,6 +82,20 @@ TEST_F(GameClockTest, ShowsTheNoticeUntilARealServerComesUp) {
   EXPECT_FALSE(notice.blocksRaycasts);
   EXPECT_EQ(GameClock::EnterGameTime(), kServerTime);
   Launch();  // The App must not outlive `curl`.
+}
+
+using LoadingSceneClockTest = GameTest;
+
+TEST_F(LoadingSceneClockTest, StartUpWaitsBehindTheNoticeForTheTimeServer) {
+  game.options.settings.timeHost = "time";
+  Launch();
+  EXPECT_EQ(Scenes().At("neterror").Group().alpha, 0);
+  game.Wait(8);
+  EXPECT_EQ(Scenes().At("neterror").Group().alpha, 1);
+
+  game.http.Serve("http://time/", {200, "1900000000"});
+  game.WaitUntil([] { return Scenes().SceneName() == "MainGame"; }, "the restaurant");
+  EXPECT_EQ(GameClock::NowTime().Year(), 2030);
 }
 
 }  // namespace simmer

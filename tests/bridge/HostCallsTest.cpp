@@ -118,7 +118,8 @@ TEST_F(HostCallsTest, OnTheDesktopNothingWaits) {
   wechat.GetHistory();
   wechat.Login({});
 
-  EXPECT_EQ(heard, (Texts{"older", "newer", "interstitial", "0:10:10", "needs video 0", "vxq", "withdrawn 1", "dayOne03"}));
+  EXPECT_EQ(heard, (Texts{"older", "newer", "interstitial", "0:10:10", "needs video 0", "vxq", "withdrawn 1",
+                          "dayOne03"}));
   EXPECT_EQ(wechat.userId, "123456000");
   EXPECT_TRUE(ModelAdControl::Instance().IsCanCall);
 }

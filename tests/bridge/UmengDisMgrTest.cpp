@@ -1,6 +1,5 @@
-#include "bridge/analytics/UmengDisMgr.h"
-
 #include "bridge/analytics/UMCheck.h"
+#include "bridge/analytics/UmengDisMgr.h"
 #include "support/ServicesTest.h"
 
 namespace simmer {

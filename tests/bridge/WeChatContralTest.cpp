@@ -1,6 +1,5 @@
-#include "bridge/wechat/WeChatContral.h"
-
 #include "bridge/ads/ModelAdControl.h"
+#include "bridge/wechat/WeChatContral.h"
 #include "support/ServicesTest.h"
 
 namespace simmer {
@@ -8,7 +7,9 @@ namespace simmer {
 class WeChatContralTest : public ServicesTest {
  protected:
   static WeChatContral& Account() { return WeChatContral::Instance(); }
-  void Succeed(std::string text = "ok") { Answer("WeChat_AndroidHelps", "OnCompleteCallback", std::move(text)); }
+  void Succeed(std::string text = "ok") {
+    Answer("WeChat_AndroidHelps", "OnCompleteCallback", std::move(text));
+  }
   void Fail(std::string text) { Answer("WeChat_AndroidHelps", "OnFaildCallback", std::move(text)); }
 
   void StartAccount(std::string is_logged_in) {

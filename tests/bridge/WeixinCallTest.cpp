@@ -1,5 +1,4 @@
 #include "bridge/wexin/WeixinCall.h"
-
 #include "bridge/wexin/WeixinUserInfo.h"
 #include "bridge/wexin/WithdrawHistoryMgr.h"
 #include "engine/scene/Stage.h"
@@ -18,7 +17,8 @@ class WeixinCallTest : public ServicesTest {
 
   void Withdraw() {
     WeixinCall::Push_Withdraw("day7", [this](const CallInfo& info) {
-      heard.push_back(info.State == CallState::Success ? "paid" : fmt::format("{}|{}", info.ErrorCode, info.Msg));
+      heard.push_back(info.State == CallState::Success ? "paid"
+                                                       : fmt::format("{}|{}", info.ErrorCode, info.Msg));
     });
   }
 };

@@ -13,7 +13,9 @@ using GameTablesTest = ServicesTest;
 TEST_F(GameTablesTest, EnteringTheRestaurantReloadsAndOpensTheUnlockedQueues) {
   content.Write("tables/Config/LineUpTypeDefault.csv",
                 "ID,LineUpType,IsUnLock,UnLockIndex\n1,WaitLine,true,2\n2,CheckOutLine,false,0\n");
-  DefautConfig::Instance().openQueue = [&](auto type, int index) { heard.push_back(type + std::to_string(index)); };
+  DefautConfig::Instance().openQueue = [&](auto type, int index) {
+    heard.push_back(type + std::to_string(index));
+  };
   const auto& held = Tables().At<LineUpTypeDefault>(1);
   DefautConfig::Init();
   EXPECT_EQ(heard, Texts{"WaitLine2"});

@@ -1,7 +1,6 @@
-#include "foundation/time/TimeExtension.h"
-
 #include "foundation/time/CountDownMgr.h"
 #include "foundation/time/ReminTime.h"
+#include "foundation/time/TimeExtension.h"
 #include "support/ServicesTest.h"
 
 namespace simmer {

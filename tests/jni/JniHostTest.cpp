@@ -1,7 +1,6 @@
-#include "platform/jni/JniHost.h"
-
 #include "bridge/ads/ModelAdControl.h"
 #include "bridge/wechat/WeChatContral.h"
+#include "platform/jni/JniHost.h"
 #include "support/ServicesTest.h"
 
 // The Java machine uses segmentation faults for its own ends, and frees nothing at exit.

@@ -1,7 +1,6 @@
-#include "platform/CurlHttp.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/CurlHttp.h"
 #include "support/LoopbackServer.h"
 
 namespace simmer {
@@ -21,7 +20,8 @@ TEST(CurlHttpTest, FetchesFromTheWebOnlyAndWithinLimits) {
   };
 
   EXPECT_THAT(fetch(server.Url("/moved")), testing::FieldsAre(500, "火锅", ""));
-  for (const std::string& url : {server.Url("/trap"), server.Url("/huge"), std::string("file:///etc/passwd")}) {
+  for (const std::string& url :
+       {server.Url("/trap"), server.Url("/huge"), std::string("file:///etc/passwd")}) {
     EXPECT_TRUE(fetch(url).IsNetworkError()) << url;
   }
 }

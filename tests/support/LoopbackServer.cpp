@@ -30,7 +30,9 @@ LoopbackServer::LoopbackServer(int port) : state_(std::make_unique<State>()) {
   httplib::Server& server = state_->server;
   server.set_keep_alive_max_count(1);
   server.Get(".*", std::bind_front(&State::Answer, state_.get()));
-  state_->port = port == 0 ? server.bind_to_any_port(kAddress) : server.bind_to_port(kAddress, port) ? port : -1;
+  state_->port = port == 0                             ? server.bind_to_any_port(kAddress)
+                 : server.bind_to_port(kAddress, port) ? port
+                                                       : -1;
   state_->thread = std::thread([&server] { server.listen_after_bind(); });
   PollUntil([&] { return server.is_running(); });
 }
@@ -42,7 +44,9 @@ LoopbackServer::~LoopbackServer() {
 
 int LoopbackServer::Port() const { return state_->port; }
 
-std::string LoopbackServer::Url(const std::string& path) const { return fmt::format("http://{}:{}{}", kAddress, Port(), path); }
+std::string LoopbackServer::Url(const std::string& path) const {
+  return fmt::format("http://{}:{}{}", kAddress, Port(), path);
+}
 
 void LoopbackServer::Serve(const std::string& path, int status, std::string body) {
   const std::lock_guard lock(state_->mutex);

@@ -1,12 +1,17 @@
-#include "ui/sound/MusicManager.h"
-
 #include "engine/scene/Stage.h"
 #include "support/ServicesTest.h"
+#include "ui/sound/MusicManager.h"
 #include "ui/sound/SetDate.h"
 
 namespace simmer {
 
-using MusicManagerTest = ServicesTest;
+class MusicManagerTest : public ServicesTest {
+ protected:
+  MusicManagerTest() {
+    for (const char* cue : {"main_restaurant_bgm", "steam"})
+      content.Write(fmt::format("sound/{}.ogg", cue), "");
+  }
+};
 
 TEST_F(MusicManagerTest, EachSavedSwitchSilencesItsOwnKind) {
   SetDate::SetTog(ToggleType::SoundTog, false);

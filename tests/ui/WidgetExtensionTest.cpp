@@ -1,16 +1,16 @@
-#include "ui/extensions/WidgetExtension.h"
-
 #include "support/GameTest.h"
 #include "ui/extensions/EventTrigger.h"
 #include "ui/extensions/TweenExtension.h"
+#include "ui/extensions/WidgetExtension.h"
 
 namespace simmer {
 
 using WidgetExtensionTest = GameTest;
 
 TEST(NumdisposeTest, CutsToTwoDecimalsAndASuffix) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"999", "999"}, {"1005", "1.00K"}, {"123456", "123.45K"}, {"1e6", "1.00M"}, {"12.5", "12.5"}, {"-100", "-100"}};
+  const std::pair<const char*, const char*> cases[] = {{"999", "999"},        {"1005", "1.00K"},
+                                                       {"123456", "123.45K"}, {"1e6", "1.00M"},
+                                                       {"12.5", "12.5"},      {"-100", "-100"}};
   for (const auto& [number, expected] : cases) EXPECT_EQ(Numdispose(number), expected);
 }
 
