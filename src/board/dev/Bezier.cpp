@@ -25,12 +25,12 @@ Vec2 Blend(std::span<const Vec2> points, float t, double (*basis)(int, int, doub
 
 std::vector<Vec2> Bezier::AllPoint(int N, std::span<const Vec2> points) {
   std::vector<Vec2> samples;
-  for (int i = 0; i < N; ++i) samples.push_back(At(points, static_cast<float>(i) / N));
+  for (int i = 0; i < N; ++i) samples.push_back(CaculateBezier(points, static_cast<float>(i) / N));
   return samples;
 }
 
-Vec2 Bezier::At(std::span<const Vec2> points, float t) { return Blend(points, t, Bernstein); }
+Vec2 Bezier::CaculateBezier(std::span<const Vec2> points, float t) { return Blend(points, t, Bernstein); }
 
-Vec2 Bezier::BSplineAt(std::span<const Vec2> points, float t) { return Blend(points, t, BSplineBasis); }
+Vec2 Bezier::CaculateBSpline(std::span<const Vec2> points, float t) { return Blend(points, t, BSplineBasis); }
 
 }  // namespace simmer

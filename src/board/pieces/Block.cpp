@@ -16,6 +16,7 @@ SIMMER_COMPONENT(Block);
 void Block::Become(const rules::Piece& piece) {
   TileEntity::Become(piece);
   type = piece.block;
+  Hint->color = {};
   if (IsColor(type)) ResetIcon(SpriteResMgr::GetBlockDefalut(type));
   if (IsPlainBox(type)) ResetIcon(SpriteResMgr::GetBoxSprite(piece.hitsLeft));
 }

@@ -1,8 +1,6 @@
 #include "board/play/BoardTaps.h"
 
 #include "board/GameScene.h"
-#include "board/play/BoardView.h"
-#include "board/shop/PurchasableBoosters.h"
 #include "engine/input/InputState.h"
 #include "restaurant/MainGameMgr.h"
 

@@ -26,7 +26,7 @@ void BoardView::Build(const rules::Grid& grid) {
   Measure(grid);
   blockers_.assign(grid.Size(), nullptr);
   for (int cell = 0; cell < grid.Size(); ++cell) {
-    CreateBlock(grid[cell], cell);
+    CreateBlock(grid[cell]).GetNode().SetLocalPosition(Place(cell));
     if (grid.HasIce(cell)) Cover(cell);
   }
 }
@@ -56,16 +56,15 @@ void BoardView::CreateBackgroundTiles(const Level& level) {
   }
 }
 
-TileEntity& BoardView::Put(const rules::Piece& piece, int cell) {
+TileEntity& BoardView::Take(const rules::Piece& piece) {
   TileEntity& entity = gamePools->GetTileEntity(piece);
   entity.Become(piece);
-  entity.GetNode().SetLocalPosition(Place(cell));
   pieces_[piece.id] = entity;
   return entity;
 }
 
-TileEntity& BoardView::CreateBlock(const rules::Piece& piece, int cell) {
-  TileEntity& entity = Put(piece, cell);
+TileEntity& BoardView::CreateBlock(const rules::Piece& piece) {
+  TileEntity& entity = Take(piece);
   OnPieceCreated(entity);
   entity.Spawn();
   return entity;
@@ -80,9 +79,9 @@ void BoardView::Show(const rules::Event& event) {
   switch (event.kind) {
     case IceBroken: return BreakIce(event.cell);
     case Dropped: return Drop(event);
-    case Dealt: return Deal(event);
+    case Dealt: return CreateBlock(event.piece).DealTo(Place(event.cell), kDealSeconds);
     case Earned:
-    case Created: return ShowNewPiece(event);
+    case Created: return ShowNewBooster(event);
     default:
       if (TileEntity* piece = Find(event.piece.id)) ShowChange(event, *piece);
   }
@@ -100,26 +99,17 @@ void BoardView::ShowChange(const rules::Event& event, TileEntity& piece) {
   }
 }
 
-void BoardView::ShowNewPiece(const rules::Event& event) {
-  if (event.kind == Earned) {
-    Put(event.piece, event.cell);
-  } else {
-    CreateBlock(event.piece, event.cell).ScaleIn(kScaleInSeconds);
-  }
+void BoardView::ShowNewBooster(const rules::Event& event) {
+  TileEntity& booster = event.kind == Earned ? Take(event.piece) : CreateBlock(event.piece);
+  booster.GetNode().SetLocalPosition(Place(event.cell));
+  if (event.kind == Created) booster.ScaleIn(kScaleInSeconds);
   GamePools::Burst(*gamePools->boosterSpawnParticlesPool, CellPosition(event.cell));
 }
 
 void BoardView::Drop(const rules::Event& event) {
-  TileEntity& piece = CreateBlock(event.piece, event.cell);
+  TileEntity& piece = CreateBlock(event.piece);
   piece.GetNode().SetLocalPosition(Place(event.cell % width_) + Vec2{0, Pitch().y * event.from});
   piece.FallTo(Place(event.cell), blockFallSpeed, Ceiling(event.cell));
-}
-
-// A piece sets out from the cell opposite its own, so that the whole board seems to be turned over.
-void BoardView::Deal(const rules::Event& event) {
-  TileEntity& piece = CreateBlock(event.piece, event.cell);
-  piece.GetNode().SetLocalPosition(-Place(event.cell));
-  piece.DealTo(Place(event.cell), kDealSeconds);
 }
 
 void BoardView::Fire(const rules::Event& event, TileEntity& piece) {

@@ -56,14 +56,13 @@ class BoardView : public Component {
  private:
   void Measure(const rules::Grid& grid);
   float Ceiling(int cell) const { return ceilings_[cell % width_]; }
-  TileEntity& Put(const rules::Piece& piece, int cell);
-  TileEntity& CreateBlock(const rules::Piece& piece, int cell);
+  TileEntity& Take(const rules::Piece& piece);
+  TileEntity& CreateBlock(const rules::Piece& piece);
   void Cover(int cell);
 
-  void ShowNewPiece(const rules::Event& event);
+  void ShowNewBooster(const rules::Event& event);
   void ShowChange(const rules::Event& event, TileEntity& piece);
   void Drop(const rules::Event& event);
-  void Deal(const rules::Event& event);
   void Fire(const rules::Event& event, TileEntity& piece);
   void BreakIce(int cell);
   void Break(const rules::Piece& piece, TileEntity& entity);
