@@ -18,7 +18,8 @@ class BoardScene : public BoardSceneTest {
     const rules::PieceList pieces = cells.Select([](const rules::Piece& piece) { return bool(piece); });
     EXPECT_EQ(Scenes().FindAll<TileEntity>().size(), pieces.size());
     for (const rules::PieceRef piece : pieces) {
-      EXPECT_LT(Distance(PieceIn(piece.cell).Position(), Scene().CellPosition(piece.cell)), 0.1f) << piece.cell;
+      EXPECT_LT(Distance(PieceIn(piece.cell).Position(), Scene().CellPosition(piece.cell)), 0.1f)
+          << piece.cell;
       EXPECT_EQ(PieceIn(piece.cell).GetNode().Group().alpha, 1) << piece.cell;
     }
   }
@@ -87,7 +88,8 @@ TEST_F(BoardScene, EachReasonShutsTheGate) {
 TEST_F(BoardScene, ALargeGroupShowsItsBoosterMergesAndRefusesTapsMeanwhile) {
   Lay({"333", "222", "222"});
   EXPECT_EQ(FaceIn(0), SpriteResMgr::GetBlockDefalut(BlockType::Block3));
-  EXPECT_EQ(FaceIn(3), SpriteResMgr::GetBlockIcon(BlockType::Block2, *Scene().gameConfig.GetCanCombinType(6)));
+  EXPECT_EQ(FaceIn(3),
+            SpriteResMgr::GetBlockIcon(BlockType::Block2, *Scene().gameConfig.GetCanCombinType(6)));
   Run("cell 1 2\ncell 0 0\nwait 0.2");
   EXPECT_EQ(Picture(), (Sketch{"333", "222", "222"}));
   Rest();
@@ -102,9 +104,11 @@ TEST_F(BoardScene, EveryBoosterAndCombinationPlaysOutAtItsPace) {
     double seconds;
     std::string cue;
   } cases[] = {
-      {"-2", 0.25, "use_rocket_sfx"}, {"*2", 0, "use_bomb_sfx"},           {"@2", 1.15, "colorful_boom"},
-      {"-|", 0.72, "use_rocket_sfx"}, {"-*", 0.54, "use_rocket_sfx"},      {"**", 0.4, "use_bomb_sfx"},
-      {"@-", 1.5, "colorful_rocket_sfx"}, {"@*", 1.55, "use_bomb_sfx"}, {"@@", 2.54, "colorful_colorful_sfx"},
+      {"-2", 0.25, "use_rocket_sfx"},        {"*2", 0, "use_bomb_sfx"},
+      {"@2", 1.15, "colorful_boom"},         {"-|", 0.72, "use_rocket_sfx"},
+      {"-*", 0.54, "use_rocket_sfx"},        {"**", 0.4, "use_bomb_sfx"},
+      {"@-", 1.5, "colorful_rocket_sfx"},    {"@*", 1.55, "use_bomb_sfx"},
+      {"@@", 2.54, "colorful_colorful_sfx"},
   };
   for (const auto& [pair, seconds, cue] : cases) {
     SCOPED_TRACE(pair);

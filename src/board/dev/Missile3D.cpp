@@ -35,7 +35,8 @@ void Missile3D::Update() {
 }
 
 void Missile3D::Steer() {
-  const Vec3 wanted = lifeTime_ < AccelerationPeriod ? kUp : (PlaceOf(*Target) - PlaceOf(GetNode())).Normalized();
+  const Vec3 wanted =
+      lifeTime_ < AccelerationPeriod ? kUp : (PlaceOf(*Target) - PlaceOf(GetNode())).Normalized();
   const float degreesASecond = MaximumRotationSpeed * CurrentVelocity / MaximumVelocity;
   forward_ = forward_.TurnedTowards(wanted, Radians(degreesASecond * DeltaTime()));
 }
@@ -43,7 +44,8 @@ void Missile3D::Steer() {
 bool Missile3D::TouchesTrigger() const {
   for (const BoxCollider* own : GetNode().GetAll<BoxCollider>()) {
     for (const BoxCollider* other : BoxCollider::All()) {
-      if (!other->GetNode().IsWithin(GetNode()) && other->WorldBounds().Overlaps(own->WorldBounds())) return true;
+      if (!other->GetNode().IsWithin(GetNode()) && other->WorldBounds().Overlaps(own->WorldBounds()))
+        return true;
     }
   }
   return false;

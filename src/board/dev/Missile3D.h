@@ -5,8 +5,8 @@
 
 namespace simmer {
 
-/// A homing missile in space, whose third axis is its node's depth. It climbs first, and turns the quicker the
-/// faster it flies. Without a target it flies straight on.
+/// A homing missile in space, whose third axis is its node's depth. It climbs first, and turns the quicker
+/// the faster it flies. Without a target it flies straight on.
 class Missile3D : public Component {
  public:
   /// Degrees a second, at full speed.
