@@ -2,6 +2,8 @@
 
 #include "bridge/Bridge.h"
 #include "config/DefautConfig.h"
+#include "level/mode/ListenAwake.h"
+#include "level/mode/PBMainGameMgr.h"
 #include "people/queues/K_LineUpMgr.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
@@ -29,6 +31,9 @@ void ConnectBridge() {
   links.onlineMinutes = [] { return GameDate::Instance().OnLineTimes(); };
   links.isLevelRunning = [] { return MainGameMgr::Instance().IsRunningGameScense.Get(); };
   links.showToast.Subscribe(links, [](const std::string& text) { ShowPublicTip::Instance().Show(text); });
+  links.skipNextAwaken.Subscribe(links, ListenAwake::SkipNextReturn);
+  links.videoShown.Subscribe(links, [] { PBMainGameMgr::Instance().Video_StartTime(); });
+  links.videoClosed.Subscribe(links, [] { PBMainGameMgr::Instance().Video_EndTime(); });
   links.countCompletedVideo.Subscribe(links, [] {
     ++GameDate::Instance().Data().CompleteVideos;
     GameDate::Instance().SaveData();

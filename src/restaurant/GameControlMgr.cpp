@@ -6,6 +6,8 @@
 #include "board/kit/StartGamePopup.h"
 #include "engine/AppServices.h"
 #include "foundation/IDebug.h"
+#include "level/entry/Gamepanel_start.h"
+#include "level/mode/NullGame.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "screens/dialogs/FoodMaxPanel.h"
@@ -64,7 +66,9 @@ void GameControlMgr::OnEnterGame(int level, EndAction isWin) {
   OnEnterGame();
 }
 
-void GameControlMgr::ShowEnterGamePanel() {}
+void GameControlMgr::ShowEnterGamePanel() {
+  UIManager::Instance().ShowPopUp<Gamepanel_start>().SetInfo(MainGameMgr::Instance().GetPlayingLevel());
+}
 
 void GameControlMgr::OnEnterGameOnLevelScense(int numLevel) {
   const Node* node = Scenes().Find("LevelScene");
@@ -95,6 +99,7 @@ void GameControlMgr::ExitGame() {
   const Ref<LoadingPanel> curtain = UIManager::Instance().ShowPopUp<LoadingPanel>();
   MainGameMgr::Instance().HideMainGame();
   MainGameMgr::Instance().HideMainGameUI();
+  NullGame::SkipNextEntry();
   After(kSecondsBeforeLeaving, [curtain] { curtain->SetLoadingInfo("NullGame", ShowRestaurantAt); });
 }
 

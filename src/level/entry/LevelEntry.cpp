@@ -1,0 +1,60 @@
+#include "level/entry/LevelEntry.h"
+
+#include "board/kit/FileUtils.h"
+#include "board/kit/KorvaneManager.h"
+#include "bridge/analytics/UmengDisMgr.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "level/course/LevelCourse.h"
+#include "level/panels/Gamepanel_target.h"
+#include "restaurant/MainGameMgr.h"
+#include "ui/curtain/LoadingPanel.h"
+#include "ui/panels/UIManager.h"
+#include "ui/tips/ShowPublicTip.h"
+
+namespace simmer {
+
+namespace {
+
+constexpr float kIntroGateSeconds = 3;
+
+}  // namespace
+
+std::optional<Level> LevelEntry::Prepare(int level) {
+  try {
+    Level file = FileUtils::LoadLevel(level);
+    const auto collectsBlocks = [](const auto& goal) { return goal->template As<CollectBlockGoal>(); };
+    MainGameMgr::Instance().GameTargets = static_cast<int>(std::ranges::count_if(file.goals, collectsBlocks));
+    return file;
+  } catch (const EngineError& error) {
+    Log("{}", error.what());
+    ShowPublicTip::Instance().Show("关卡加载失败");
+    return std::nullopt;
+  }
+}
+
+void LevelEntry::Reenter() { UIManager::Instance().ShowPopUp<LoadingPanel>().SetLoadingInfo("NullGame"); }
+
+void LevelEntry::ShowPanelsOverLevel() { MainGameMgr::Instance().ShowMainGameUI(); }
+
+void LevelEntry::Enter(int level) {
+  introGate_.Stop();
+  MainGameMgr::Instance().HideMainGame();
+  KorvaneManager::Instance().lastSelectedLevel = level;
+  UIManager::Instance().ShowPopUp<LoadingPanel>().SetLoadingInfo("GameScene", [this, level](int stage) {
+    UmengDisMgr::Instance().CountOnPeoples("xc_start", level);
+    if (stage == LoadingPanel::kOpened) ShowIntro();
+  });
+}
+
+void LevelEntry::ShowIntro() {
+  if (introGate_.IsRunning()) return;
+  introGate_ = After(kIntroGateSeconds, [] {});
+  const auto start = [course = Ref(LevelCourse::Instance())] {
+    if (course) course->StartGame();
+  };
+  const int level = KorvaneManager::Instance().lastSelectedLevel;
+  UIManager::Instance().ShowPopUp<Gamepanel_target>().TargetSetting(level, start);
+}
+
+}  // namespace simmer

@@ -1,0 +1,50 @@
+#include "level/panels/Gamepanel_target.h"
+
+#include "board/kit/FileUtils.h"
+#include "board/kit/KorvaneManager.h"
+#include "bridge/analytics/UmengDisMgr.h"
+#include "foundation/util/ActiveExtension.h"
+#include "ui/panels/UIManager.h"
+
+namespace simmer {
+
+SIMMER_COMPONENT(Gamepanel_target);
+
+namespace {
+
+constexpr float kSlideSeconds = 0.4f;
+constexpr float kSecondsUntilExit = 1;
+constexpr float kExitSeconds = 0.5f;
+
+}  // namespace
+
+void Gamepanel_target::Show() {
+  const int level = KorvaneManager::Instance().lastSelectedLevel;
+  UmengDisMgr::Instance().CountOnPeoples("level_startp", level);
+  UmengDisMgr::Instance().CountOnNumber("level_startu", level);
+  Main->SetAnchoredPosition({0, hidePos});
+  UIBase::Show();
+}
+
+void Gamepanel_target::Hide() {
+  UIBase::Hide();
+  UIManager::Instance().Destroy<Gamepanel_target>();
+}
+
+void Gamepanel_target::TargetSetting(int level, Action Oncomplete) {
+  goals->Show(FileUtils::LoadLevel(level));
+  StopRoutines();
+  StartRoutine(Slide(std::move(Oncomplete)));
+}
+
+Routine Gamepanel_target::Slide(Action onComplete) {
+  tween::MoveAnchored(*Main, {}, kSlideSeconds).Eased(Ease::OutBack);
+  co_await Seconds(kSecondsUntilExit);
+  tween::MoveAnchored(*Main, {0, hidePos}, kSlideSeconds).Eased(Ease::InBack);
+  tween::Fade(GetNode(), 0, kExitSeconds).Eased(Ease::InQuart);
+  co_await Seconds(kExitSeconds);
+  Hide();
+  RunAction(onComplete);
+}
+
+}  // namespace simmer

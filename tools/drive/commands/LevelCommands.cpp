@@ -1,0 +1,50 @@
+#include "board/GameScene.h"
+#include "board/pieces/TileEntity.h"
+#include "board/rules/Bot.h"
+#include "drive/Command.h"
+#include "drive/Screen.h"
+#include "level/mode/PBMainGameMgr.h"
+#include "level/panels/Gamepanel_target.h"
+#include "ui/curtain/LoadingPanel.h"
+
+namespace simmer {
+namespace {
+
+constexpr double kAutoplaySeconds = 600;
+
+bool IsPopupWaiting() {
+  const std::vector<UIBase*> panels = ShowingPanels();
+  const auto passes = [](UIBase* panel) {
+    return dynamic_cast<LoadingPanel*>(panel) || dynamic_cast<Gamepanel_target*>(panel);
+  };
+  if (!GameScene::Existing() || panels.empty() || std::ranges::any_of(panels, passes)) return false;
+  return IsPanelReady(panels.back()->GetNode().name);
+}
+
+bool IsPlayersTurn() {
+  const GameScene* scene = GameScene::Existing();
+  return scene && ShowingPanels().empty() && scene->IsAtRest() && scene->taps.IsOpen();
+}
+
+/// False when a popup came instead.
+bool AwaitTurn(Driver& driver) {
+  driver.WaitUntil([&] { return IsPlayersTurn() || IsPopupWaiting(); }, "the player's turn");
+  return IsPlayersTurn();
+}
+
+}  // namespace
+
+DRIVE_ACTION(ready) { AwaitTurn(driver); }
+
+DRIVE_ACTION(autoplay) {
+  rules::Bot bot(driver.options.seed);
+  const double deadline = GameTime() + kAutoplaySeconds;
+  while (AwaitTurn(driver)) {
+    if (GameTime() > deadline) throw EngineError("no panel opened in {} s of play", kAutoplaySeconds);
+    GameScene& scene = GameScene::Instance();
+    const std::optional<int> cell = bot.ChooseCell(scene.Rules());
+    cell ? driver.TapScreen(scene.mainCamera->WorldToScreen(scene.CellPosition(*cell))) : driver.Frame();
+  }
+}
+
+}  // namespace simmer
