@@ -8,7 +8,9 @@
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/player/LevelInfoMgr.h"
+#include "screens/main/MainPanel.h"
 #include "ui/UIHooks.h"
+#include "ui/panels/UIManager.h"
 #include "ui/tips/ShowPublicTip.h"
 
 namespace simmer {
@@ -22,7 +24,10 @@ void ConnectInterface() {
     track ? restaurant.AddMainScenseEffect(effect) : restaurant.RemoveMainScenseEffect(effect);
   };
   hooks.offerCoins = [] { MainGameMgr::Instance().VideoGetCoin([](bool) {}); };
-  hooks.rootStarted = [] { LevelInfoMgr::Instance().Init(); };
+  hooks.rootStarted = [] {
+    UIManager::Instance().Show<MainPanel>("MainPanel", UIType::Fixed);
+    LevelInfoMgr::Instance().Init();
+  };
 }
 
 void ConnectBridge() {

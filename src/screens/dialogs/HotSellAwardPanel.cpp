@@ -4,9 +4,9 @@
 #include "bridge/analytics/UmengDisMgr.h"
 #include "foundation/text/GameUnit.h"
 #include "restaurant/boosts/HotSellControl.h"
-#include "screens/dialogs/CoinsToCounter.h"
 #include "screens/dialogs/HotSellTakings.h"
 #include "screens/dialogs/OpenHotpotPanel.h"
+#include "screens/main/MainPanel.h"
 #include "ui/panels/UIManager.h"
 
 namespace simmer {
@@ -37,7 +37,7 @@ void HotSellAwardPanel::Show() {
 void HotSellAwardPanel::Hide() {
   const bool wasShowing = IsShowing();
   RestaurantOnlyPanel::Hide();
-  if (wasShowing) FlyCoinsToCounter(GetNode().Position());
+  if (wasShowing) MainPanel::FlyCoins(MainPanel::kFewCoins, GetNode().Position());
 }
 
 void HotSellAwardPanel::RefrishUI() {

@@ -2,7 +2,7 @@
 
 #include "foundation/text/GameUnit.h"
 #include "foundation/util/ActiveExtension.h"
-#include "screens/dialogs/CoinsToCounter.h"
+#include "screens/main/MainPanel.h"
 #include "ui/effects/GameEffectMgr.h"
 
 namespace simmer {
@@ -26,7 +26,7 @@ void PopLvUpPanel::Hide() {
   UIBase::Hide();
   ReturnEffect();
   if (!wasShowing) return;
-  FlyCoinsToCounter(GetNode().Position());
+  MainPanel::FlyCoins(MainPanel::kFewCoins, GetNode().Position());
 }
 
 void PopLvUpPanel::ReturnEffect() {

@@ -1,0 +1,10 @@
+#include "screens/daily/TaskDataManager.h"
+
+namespace simmer {
+
+TaskDataManager::TaskDataManager() {
+  for (const int id : DailyTaskData::Instance().TaskIds())
+    infos_.emplace_back(TaskLookInfo{.ID = id}).SameData();
+}
+
+}  // namespace simmer

@@ -1,0 +1,112 @@
+#include "screens/quests/UI_MaintaskControl.h"
+
+#include "bridge/ads/AdControl.h"
+#include "config/rows/Config_mainTask.h"
+#include "engine/core/Log.h"
+#include "foundation/MonoSingleton.h"
+#include "foundation/text/GameUnit.h"
+#include "restaurant/GameDate.h"
+#include "screens/main/MainPanel.h"
+#include "screens/quests/MainTaskMgr.h"
+#include "screens/quests/MainTaskPanel.h"
+#include "ui/UIExtension.h"
+#include "ui/panels/UIManager.h"
+#include "ui/tips/ShowFingerManager.h"
+
+namespace simmer {
+namespace {
+
+constexpr int kVideoFactor = 2;
+
+bool IsQuestOpen() {
+  const MainTaskMgr::Data& quest = MainTaskMgr::Instance().GetData;
+  return quest.NowValue < quest.Targetvalue;
+}
+
+}  // namespace
+
+SIMMER_COMPONENT(UI_MaintaskControl);
+
+void UI_MaintaskControl::Awake() { InstanceOf<UI_MaintaskControl>() = this; }
+
+void UI_MaintaskControl::Start() {
+  IsShowArea.Subscribe(*this, [this](bool show) { show ? ShowArea() : HideArea(); });
+  AddOverrideListen(*Btn, [this] { ShowMainTaskPanel(); });
+  AddOverrideListen(*GetBtn, [this] { ShowMainTaskPanel(); });
+  AddOverrideListen(*GotoBtn, [this] {
+    if (IsQuestOpen()) SkipLogic();
+  });
+  Redraw();
+  Every(1, [this] { Redraw(); });
+}
+
+void UI_MaintaskControl::Redraw() {
+  const MainTaskMgr::Data& quest = MainTaskMgr::Instance().GetData;
+  const Config_mainTask& row = MainTaskMgr::Instance().ActiveQuest();
+  Dir->SetText(row.MainTaskContent);
+  SliderInfo->SetText("({}/{})", quest.NowValue, quest.Targetvalue);
+  RewardCoin->SetText(GameUnit::Unit(row.MainTaskReward_1, 2));
+  progressBar->fillAmount =
+      IsQuestOpen() ? static_cast<float>(quest.NowValue) / static_cast<float>(quest.Targetvalue) : 1;
+  GotoBtn->SetActive(IsQuestOpen());
+  GetBtn->SetActive(!IsQuestOpen());
+  IsShowArea.Set(true);
+}
+
+void UI_MaintaskControl::ShowMainTaskPanel() {
+  const MainTaskMgr& quests = MainTaskMgr::Instance();
+  const Config_mainTask& row = quests.ActiveQuest();
+  auto& panel = UIManager::Instance().ShowPopUp<MainTaskPanel>();
+  panel.Setinfo(fmt::format("任务:{}:{}", row.MainTaskID, row.MainTaskName), row.MainTaskContent,
+                fmt::format("任务进度: {}/{}", quests.GetData.NowValue, quests.GetData.Targetvalue),
+                quests.IsArriveTask(), row.MainTaskReward_1, row.MainTaskReward_2);
+  if (!quests.IsArriveTask()) return;
+
+  panel.mCallback_V_GetBtn = [this, &panel] { Claim(1, MainPanel::kFewCoins, *panel.GetBtn_Button); };
+  panel.mCallback_VideoDoubleGetBtn = [this, &panel] {
+    AdControl::Instance().ShowRwAd("main_task_video", [this, &panel] {
+      Claim(kVideoFactor, MainPanel::kManyCoins, *panel.VideoDoubleGetBtn_Button);
+    });
+  };
+}
+
+void UI_MaintaskControl::Claim(int factor, int flyingCoins, const Button& from) {
+  MainTaskMgr& quests = MainTaskMgr::Instance();
+  // The plain claim may have been taken while the video was still loading.
+  if (!quests.IsArriveTask()) return;
+  UIManager::Instance().HidePanel<MainTaskPanel>();
+  GameDate::Instance().AddCoins(quests.ActiveQuest().MainTaskReward_1 * factor);
+  quests.GetReward();
+  quests.UpdateNextTask();
+  MainPanel::FlyCoins(flyingCoins, from.GetNode().Position());
+  Redraw();
+}
+
+void UI_MaintaskControl::SkipLogic() {
+  const auto point = [this](const Node* target, std::string_view line) {
+    WriteLog(line);
+    ShowFinger(target);
+  };
+  switch (MainTaskMgr::Instance().GetData.TaskType) {
+    case 1: return point(lankePos, "招揽顾客引导点击");
+    case 3:
+    case 8: return point(passLevel, "完成关卡模式");
+    case 4: return point(earnDouble, "收益翻倍");
+    case 6: return point(remaiPos, "开启一次热卖");
+    case 10:
+    case 15: return point(lankePos, "接待顾客");
+    case 16: return WriteLog("打开红包");
+    case 17: return point(remaiPos, "开启热卖");
+    default: return;
+  }
+}
+
+void UI_MaintaskControl::ShowFinger(const Node* target) const {
+  ShowFingerManager::Instance().ShowFinger(target);
+}
+
+void UI_MaintaskControl::ShowArea() const { ShowCanvasGroup(&GetNode()); }
+
+void UI_MaintaskControl::HideArea() const { HideCanvasGroup(&GetNode()); }
+
+}  // namespace simmer
