@@ -2,6 +2,7 @@
 
 #include "engine/scene/CanvasGroup.h"
 #include "engine/time/Tween.h"
+#include "level/mode/PBMainGameMgr.h"
 #include "restaurant/MainGameMgr.h"
 
 namespace simmer {
@@ -42,7 +43,11 @@ void Block_RedMgr::CheckIsHaveRed(const Node& piece) {
   After(kSecondsBeforeOpening, [this] { Open(); });
 }
 
-void Block_RedMgr::Open() { isCompleteRed_ = true; }
+void Block_RedMgr::Open() {
+  PBMainGameMgr::Instance().ShowHb("xc_hb_video", {}, {}, [self = Ref(this)] {
+    if (self) self->isCompleteRed_ = true;
+  });
+}
 
 void Block_RedMgr::RecycleAllRed() {
   carrier_ = nullptr;
