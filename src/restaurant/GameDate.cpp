@@ -12,7 +12,10 @@
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/dishes/FoodData.h"
 #include "restaurant/inflow/DoorCount.h"
+#include "restaurant/player/Config_CustomerCash.h"
 #include "restaurant/player/Popularity.h"
+#include "rewards/account/RedWithdrawData.h"
+#include "rewards/economy/Money.h"
 
 namespace simmer {
 namespace {
@@ -124,12 +127,20 @@ void GameDate::CashierAddHb(float value) {
 bool GameDate::CashierHbIsFull() const { return GetCashierHb() >= RedCapacity(); }
 
 void GameDate::CashierHbToHb() {
+  RedWithdrawData::Instance().UpdateRedIcon(static_cast<int>(GetCashierHb()));
   Data().CashierHb = 0;
   SaveData();
   CashierHb.Set(0);
 }
 
-int GameDate::RandomCashierHB() const { return 0; }
+int GameDate::RandomCashierHB() const {
+  const auto yuan = static_cast<float>(RedWithdrawData::Instance().redData.redIcon / kCoinsPerYuan);
+  const auto& bands = Tables().GetList<Config_CustomerCash>();
+  for (const Config_CustomerCash& band : bands) {
+    if (band.NowMin <= yuan && yuan < band.NowMax) return band.CustomerCash;
+  }
+  return bands.empty() ? 0 : bands.back().CustomerCash;
+}
 
 double GameDate::RandomCoin() const { return GiftOf({20, 50, 150, 200}); }
 

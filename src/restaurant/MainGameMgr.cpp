@@ -11,6 +11,7 @@
 #include "restaurant/boosts/HotSellControl.h"
 #include "restaurant/fixtures/FitmentControl.h"
 #include "restaurant/food/LevelFoodMgr.h"
+#include "restaurant/manager/EnvelopeOffers.h"
 #include "restaurant/manager/HuoguoAutoShowPanelData.h"
 #include "restaurant/manager/ShortageOffers.h"
 #include "restaurant/player/LevelInfoMgr.h"
@@ -136,9 +137,11 @@ void MainGameMgr::UpdateClientTip() {
   IDebug::Log(fmt::format("小费更新:{}", ClientTip));
 }
 
-void MainGameMgr::ShowHBOpenPanel(const std::string&, const std::string&, Action) {}
+void MainGameMgr::ShowHBOpenPanel(const std::string& videoKey, const std::string& doubleKey, Action onOpen) {
+  EnvelopeOffers::Offer(videoKey, doubleKey, std::move(onOpen));
+}
 
-void MainGameMgr::ShowHbOpenPanel(Action) {}
+void MainGameMgr::ShowHbOpenPanel(Action onClick) { EnvelopeOffers::OfferForWonLevel(std::move(onClick)); }
 
 void MainGameMgr::CliecnIsShowStartIcon(Vec2) {}
 

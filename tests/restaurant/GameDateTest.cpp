@@ -41,6 +41,35 @@ TEST_F(GameDateTest, TheCashDeskTakesATenthUntilItIsFull) {
   EXPECT_EQ(Economy().GetCashierDeskCoins(), 0);
 }
 
+TEST_F(GameDateTest, TheCashDesksRedCoinsAreCappedAndGoToTheAccount) {
+  Run(R"(set redDataKey {"redIcon":199999})");
+  LaunchBare();
+  EXPECT_EQ(Economy().RandomCashierHB(), 200);
+  for (const float coins : {4980, -5, 200}) Economy().CashierAddHb(coins);
+  EXPECT_TRUE(Economy().CashierHbIsFull());
+  EXPECT_EQ(Economy().Data().CashierAllHb, 5000);
+
+  Economy().CashierHbToHb();
+  EXPECT_EQ(Economy().HbCoin.Get(), 204'999);
+  EXPECT_EQ(Economy().GetCashierHb(), 0);
+  EXPECT_EQ(Economy().RandomCashierHB(), 120);
+}
+
+TEST_F(GameDateTest, EveryTenthCustomerBringsAnEnvelopeUnlessALevelIsRunning) {
+  OpenRestaurant();
+  Manager().IsRunningGameScense.Set(true);
+  for (int paid = 0; paid < 10; ++paid) Economy().TotleReciveCustomer();
+  Manager().IsRunningGameScense.Set(false);
+  for (int paid = 0; paid < 9; ++paid) Economy().TotleReciveCustomer();
+  game.Wait(2);
+  EXPECT_FALSE(IsShowing("OpenRedPopup3"));
+
+  Economy().TotleReciveCustomer();
+  Run("until OpenRedPopup3\ntap OpenRedPopup3/btnOpen\nuntil RedTwoPopup");
+  EXPECT_GT(Economy().HbCoin.Get(), 0);
+  EXPECT_THAT(Run("record GAME_UMENGDISMGR_KEY2"), testing::HasSubstr("zd_hb_get"));
+}
+
 TEST_F(GameDateTest, FoodStaysBetweenNothingAndTheCapacity) {
   LaunchBare();
   Economy().AddFoodMax(300);

@@ -16,6 +16,7 @@
 #include "restaurant/offline/OutlineMgr.h"
 #include "restaurant/seats/DeskControl.h"
 #include "restaurant/startup/MGameInitMgr.h"
+#include "rewards/economy/ConfigMgr.h"
 
 namespace simmer {
 namespace {
@@ -43,6 +44,7 @@ void MainGame::Awake() {
   HotSellControl::Instance().Init();
   AttractSystem::Instance().Init(kMostCharges, kSecondsPerCharge, kQuickAttractionsADay);
   SpecialEventSystem::Instance().Init();
+  ConfigMgr::Instance().Init();
 
   // The people and the main screen count on these when they start.
   DataGetMgr::Init();

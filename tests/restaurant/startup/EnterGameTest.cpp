@@ -46,6 +46,7 @@ TEST_F(EnterGameTest, TheBarWaitsForTheServersTime) {
   game.Wait(10);
   EXPECT_EQ(Run("scene"), R"("EnterGame")");
   EXPECT_EQ(Run("text SliderText"), R"("0%")");
+  EXPECT_EQ(Scenes().At("neterror").Group().alpha, 1);
 
   game.http.Serve("timestamp", {200, "1772445600"});
   Run("until_scene MainGame 5");
