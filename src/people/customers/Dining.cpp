@@ -15,12 +15,15 @@
 #include "restaurant/boosts/ActivitySystem.h"
 #include "restaurant/boosts/HotSellControl.h"
 #include "restaurant/seats/DeskControl.h"
+#include "screens/dialogs/FoodNoEnoughPanel.h"
+#include "screens/dialogs/HotSellTakings.h"
 #include "screens/fly/CoinFly.h"
 #include "ui/panels/UIManager.h"
 
 namespace simmer {
 namespace {
 
+constexpr int kFoodForVideo = 500;
 constexpr int kMealsPerLingerer = 12;
 constexpr int kMostOtherLingerers = 3;
 /// A customer without an order pays for one of the first few dishes.
@@ -49,7 +52,24 @@ void MarkSeat(int seatNum, bool taken) {
   MainGameMgr::Instance().UpdateSeatState(seatNum, taken);
 }
 
-void OfferFoodForOrder() { MainGameMgr::Instance().ShowFoodNotEnoughPanel(); }
+void OfferFoodForOrder() {
+  const auto hide = [] { UIManager::Instance().HidePanel<FoodNoEnoughPanel>(); };
+  const auto watchVideo = [hide] {
+    hide();
+    AdControl::Instance().ShowRwAd("food_lack_video", [] {
+      UmengDisMgr::Instance().CountOnNumber("food_lack_video");
+      GameDate::Instance().AddFood(kFoodForVideo);
+    });
+  };
+  const auto playLevel = [hide] {
+    hide();
+    UmengDisMgr::Instance().CountOnNumber("food_lack_cg");
+    GameControlMgr::Instance().OnEnterGame();
+  };
+  auto& panel = UIManager::Instance().ShowPopUp<FoodNoEnoughPanel>();
+  panel.SetInfo("老板,食材不足!\n快去获取食材吧!客人们等不及了!", Shortest(kFoodForVideo));
+  panel.AddListenToBtn(hide, watchVideo, playLevel);
+}
 
 void CountFinishedMeal() { ++GameDate::Instance().Data().CheckPeoples; }
 
@@ -62,7 +82,9 @@ bool ShouldLinger(int seatNum) {
 
 void PayBill(const Node& customer) {
   const double price = PriceFor(customer) * ActivitySystem::Instance().IncomeFactor();
-  if (!HotSellControl::Instance().IsHotTime()) {
+  if (HotSellControl::Instance().IsHotTime()) {
+    HotSellTakings::Instance().Add(price);
+  } else {
     ShowPayment(customer, price);
     GameDate::Instance().CashierDeskAddCoins(price);
   }

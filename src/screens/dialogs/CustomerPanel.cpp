@@ -1,5 +1,6 @@
 #include "screens/dialogs/CustomerPanel.h"
 
+#include "people/customers/CharacterManager.h"
 #include "restaurant/inflow/AttractSystem.h"
 
 namespace simmer {
@@ -30,6 +31,7 @@ void CustomerPanel::RefrishUi() {
 
 void CustomerPanel::GetCustomer() {
   if (!AttractSystem::Instance().ExpendDayRemains(1)) return;
+  CharacterManager::Instance().GetCustomer();
   RefrishUi();
 }
 

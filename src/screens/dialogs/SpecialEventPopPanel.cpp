@@ -1,6 +1,7 @@
 #include "screens/dialogs/SpecialEventPopPanel.h"
 
 #include "bridge/ads/AdControl.h"
+#include "people/visitor/AdminManger.h"
 #include "restaurant/dishes/FoodData.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
 
@@ -18,7 +19,10 @@ void SpecialEventPopPanel::Show() {
   SetDir(FoodData::FoodMaxInfo());
 }
 
-void SpecialEventPopPanel::Hide() { UIBase::Hide(); }
+void SpecialEventPopPanel::Hide() {
+  if (const AdminManger* visitor = AdminManger::Existing()) visitor->ChangeState(AdminState::Back);
+  UIBase::Hide();
+}
 
 void SpecialEventPopPanel::SetDir(const FoodLookInfo& info) {
   Dir->SetText(

@@ -11,6 +11,7 @@ namespace {
 
 constexpr Vec2 kAboveFeet{0, 1.5f};
 constexpr Vec2 kDefaultBarPos{0, -12.3f};
+constexpr Vec2 kOverTheDish{0, 62};
 constexpr float kScreenMargin = 4;
 /// The tail stays this far from the rounded ends of its line.
 constexpr float kTailInset = 36;
@@ -33,7 +34,7 @@ void TalkBox::LateUpdate() {
   if (targetPos) GetNode().SetPosition(targetPos->Position() + kAboveFeet);
   // An unseen area must not take taps from the hall, but a press that hid the dish still ends as a tap.
   ClickArea->SetActive(isPressed_ || (dishObj->IsActiveSelf() && mClickLogic));
-  if (talkObj->IsActiveSelf()) KeepLineOnScreen();
+  if (talkObj->IsActiveSelf()) KeepLineInView();
 }
 
 void TalkBox::ShowObj(ShowTalkBoxType type, const Payload& o, float time, std::optional<Vec2> pos,
@@ -103,7 +104,8 @@ void TalkBox::ShowBar(float seconds, std::optional<Vec2> pos) {
                   .OnComplete([this] { fillObj->SetActive(false); });
 }
 
-void TalkBox::KeepLineOnScreen() {
+void TalkBox::KeepLineInView() {
+  talkLift->SetAnchoredPosition(dishObj->IsActiveSelf() ? kOverTheDish : Vec2{});
   Scenes().FlushLayout();
   const float halfWidth = talkBody->Size().x / 2;
   const float room = std::max(0.f, kReferenceScreen.x / 2 - kScreenMargin - halfWidth);

@@ -26,6 +26,8 @@ class TalkBox : public Component {
   Ref<Node> dishObj;
   Ref<Image> dish;
   Ref<Node> talkObj;
+  /// Holds the spoken line, and rises over a dish that is showing.
+  Ref<Node> talkLift;
   /// The rounded body of the spoken line, which slides along its tail to stay on the screen.
   Ref<Node> talkBody;
   Ref<Text> talkText;
@@ -43,8 +45,8 @@ class TalkBox : public Component {
   Action mClickLogic;
   bool isShowingRedTalk = false;
 
-  SIMMER_BIND(Component, dishObj, dish, talkObj, talkBody, talkText, fillObj, fillPro, gantanObj, RedTalkObj,
-              RedTalkBtn, RedDir, ClickArea)
+  SIMMER_BIND(Component, dishObj, dish, talkObj, talkLift, talkBody, talkText, fillObj, fillPro, gantanObj,
+              RedTalkObj, RedTalkBtn, RedDir, ClickArea)
 
  private:
   void Awake() override;
@@ -52,7 +54,7 @@ class TalkBox : public Component {
   void ShowDish(std::string_view picture, Action clickCallback);
   void ShowLine(const std::string& line, float seconds, std::optional<Vec2> pos);
   void ShowBar(float seconds, std::optional<Vec2> pos);
-  void KeepLineOnScreen();
+  void KeepLineInView();
 
   Vec2 talkDefaultPos_;
   Job barTimer_;

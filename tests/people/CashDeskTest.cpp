@@ -1,0 +1,48 @@
+#include "engine/ui/Text.h"
+#include "people/PeopleTest.h"
+#include "people/staff/CashierControl.h"
+#include "people/staff/CashierListen.h"
+
+namespace simmer {
+namespace {
+
+class CashDeskTest : public PeopleTest {
+ protected:
+  /// Taps a desk that holds 100 coins and 5 red coins, presses the button, and returns what that paid.
+  double Collect(const std::string& button) {
+    Economy().CashierDeskAddCoins(1000);
+    Economy().CashierAddHb(5);
+    const double coins = Economy().Data().Coin;
+    TapInHall(CashierListen::instance().TargePoint->Position());
+    Run("until EarnTableGetPanel\nwait 0.5\ntap EarnTableGetPanel/" + button + "\nwait 2");
+    EXPECT_EQ(Economy().GetCashierDeskCoins(), 0);
+    return Economy().Data().Coin - coins;
+  }
+};
+
+TEST_F(CashDeskTest, PaysItsTakingsPlainOrWithAVideosBonus) {
+  OpenRestaurant();
+  TapInHall(CashierListen::instance().TargePoint->Position());
+  EXPECT_FALSE(IsShowing("EarnTableGetPanel"));
+  EXPECT_EQ(Collect("GetBtn_Button"), 100);
+  EXPECT_EQ(Collect("VideoBtn_Button"), 320);
+}
+
+TEST_F(CashDeskTest, LabelsShowTheSavedLevels) {
+  const auto makeLabels = [this]() -> CashierControl& {
+    auto& desks = Make(R"(<prefab name="Desks" component="CashierControl"><text/><text text="空"/></prefab>)")
+                      .Get<CashierControl>();
+    desks.Init();
+    return desks;
+  };
+  LaunchStage();
+  CashierControl& desks = makeLabels();
+  EXPECT_EQ(desks.GetNode().Child(0).Get<Text>().GetText(), "收银台：Lv1");
+  EXPECT_EQ(desks.GetNode().Child(1).Get<Text>().GetText(), "空");
+  desks.UpGradeCashierLv(2, 3);
+  Relaunch();
+  EXPECT_EQ(makeLabels().GetNode().Child(1).Get<Text>().GetText(), "收银台：Lv3");
+}
+
+}  // namespace
+}  // namespace simmer
