@@ -39,6 +39,7 @@ Node& PrefabLibrary::Instantiate(const Blueprint& blueprint, Node& parent) {
 Node& PrefabLibrary::Clone(const Blueprint& blueprint, Node& parent) {
   Node& node = BuildAsleep(blueprint, parent);
   node.activeSelf_ = true;
+  node.TellParentLayout();
   node.RefreshActive();
   return node;
 }

@@ -1,0 +1,133 @@
+#include "board/kit/KorvaneManager.h"
+#include "engine/AppServices.h"
+#include "engine/data/Preferences.h"
+#include "level/LevelTest.h"
+#include "level/panels/Gamepanel_faild.h"
+#include "ui/panels/UIManager.h"
+
+namespace simmer {
+
+using enum BlockType;
+using testing::ElementsAre;
+
+class LevelCourseTest : public LevelTest {};
+
+TEST_F(LevelCourseTest, AMoveCostsOneAndAPenaltyIsCountedOffOnce) {
+  Play({"223"}, {.limit = 11, .penalty = 3});
+  EXPECT_EQ(Shown("limitTitleText"), "Moves");
+  Run("cell 0 0\nready");
+  EXPECT_EQ(Limit(), "10");
+
+  Run("cell 2 0");
+  EXPECT_EQ(Limit(), "9");
+  Run("cell 2 0\nwait 1");
+  EXPECT_EQ(Limit(), "7");
+}
+
+TEST_F(LevelCourseTest, TheClockRunsOutAndAVideoBuysMoreTime) {
+  Play({"223"}, {.limit = 66, .limitType = LimitType::Time, .penalty = 5});
+  EXPECT_EQ(Limit(), "01:05");
+  Run("cell 2 0\nwait 0.5");
+  EXPECT_EQ(Limit(), "01:00");
+  Run("cell 0 0\nwait 60");
+  EXPECT_EQ(Limit(), "00:00");
+  EXPECT_FALSE(Scene().gameFinished);
+
+  Run("until Gamepanel_noStep 2.5\ntap okBtn_Button");
+  AnswerVideo("1");
+  EXPECT_EQ(Limit(), "00:19");
+  Run("ready\nwait 2");
+  EXPECT_EQ(Limit(), "00:17");
+}
+
+TEST_F(LevelCourseTest, AReplayReportsTheFailureAndStartsAfresh) {
+  Play({"223"}, {.limit = 1});
+  Run("cell 0 0\nuntil Gamepanel_noStep\ntap Gamepanel_noStep/exitBtn_Button\nuntil Gamepanel_faild");
+  EXPECT_EQ(Calls("CountLevel", {"2", 3}), 1);
+
+  Run("tap ReplayBtn_Button\nready");
+  EXPECT_EQ(Calls("CountLevel", {"2", 1}), 2);
+  EXPECT_EQ(Limit(), "1");
+  EXPECT_EQ(Shown("scoreText"), "0");
+
+  Run("cell 0 0\nuntil Gamepanel_noStep\ntap Gamepanel_noStep/exitBtn_Button");
+  UIManager::Instance().GetBase<Gamepanel_faild>()->VidebBtn_Button_Logic();
+  EXPECT_EQ(Limit(), "6");
+}
+
+TEST_F(LevelCourseTest, AVideoThatEndsAfterGivingUpDoesNotRestartPlay) {
+  Play({"223"}, {.limit = 1});
+  Run("cell 0 0\nuntil Gamepanel_noStep\ntap okBtn_Button\ntap Gamepanel_noStep/exitBtn_Button");
+  AnswerVideo("1");
+  EXPECT_TRUE(Scene().gameFinished);
+}
+
+TEST_F(LevelCourseTest, ACollectableThatLandsAfterTheLastMoveStillWins) {
+  Play({"f3", "f4", "22"}, {.limit = 1, .goal = Collect(Collectable, 2)});
+  Run("cell 0 2\nuntil Gamepanel_win_pb");
+  EXPECT_EQ(UIManager::Instance().Find("Gamepanel_noStep"), nullptr);
+}
+
+TEST_F(LevelCourseTest, OnlyTheNewestLevelUnlocksTheNext) {
+  LaunchAt();
+  for (const auto& [stored, expected] : {std::pair{2, 3}, {9, 9}}) {
+    Prefs().SetInt("next_level", stored);
+    Play({"223"}, {.goal = Collect(Block2, 2)});
+    Scene().Rules().ClearGroup(Scene().Rules().Cells().GetMatches(0));
+    LevelCourse::Instance().CheckEndGame();
+    EXPECT_EQ(Prefs().GetInt("next_level"), expected);
+    EXPECT_EQ(KorvaneManager::Instance().unlockedNextLevel, stored == 2);
+  }
+}
+
+TEST_F(LevelCourseTest, TheAwardConvertsAsManyPiecesAsQualify) {
+  Play({"223"}, {.limit = 11, .goal = Collect(Block2, 2)});
+  Run("cell 0 0\nwait 1");
+  const int score = Scene().State().score;
+  Run("cell 0 0\nuntil Gamepanel_win_pb");
+  EXPECT_EQ(Limit(), "7");
+  EXPECT_GT(Scene().State().score, score + 3 * 600);
+  EXPECT_THAT(Scene().Rules().Cells().Boosters(), testing::IsEmpty());
+}
+
+TEST_F(LevelCourseTest, ATapSkipsTheAwardWhileRaysInFlightStillLand) {
+  Play({"22345", "34534", "45345"}, {.limit = 15, .goal = Collect(Block2, 2)});
+  Run("cell 0 0");
+  game.WaitUntil([] { return Scene().currentLimit == 12; }, "two rays");
+  Run("cell 0 0\nuntil Gamepanel_win_pb 0.5\nwait 3");
+  EXPECT_GE(Scene().currentLimit, 11);
+  EXPECT_EQ(Scene().Rules().Cells().Boosters().size(), 14 - Scene().currentLimit);
+}
+
+TEST_F(LevelCourseTest, TheAwardWaitsForTheBoardToRest) {
+  Play({"223"}, {.goal = Collect(Block2, 2)});
+  Run("cell 0 0\nwait 3");
+  Scene().ApplyGravityAsync();
+  Run("wait 0.5");
+  EXPECT_EQ(Limit(), "19");
+  Run("wait 0.5");
+  EXPECT_EQ(Limit(), "16");
+}
+
+TEST_F(LevelCourseTest, TheHudFollowsGoalsAndScore) {
+  LaunchAt();
+  Scene().level.score1 = 1000;
+  Scene().level.score2 = 2000;
+  Scene().level.score3 = 3000;
+  Play({"2232", "4452"}, {.goal = Collect(Block2, 3)});
+  Run("cell 0 0\nready");
+  EXPECT_EQ(Shown("group/amountText"), "1");
+  Run("cell 3 0\nwait 0.1\nexpect true in visible group/tickImage");
+
+  ProgressBar& bar = *LevelCourse::Instance().gameUi->progressBar;
+  const auto lit = [&](int score) {
+    bar.UpdateProgressBar(score);
+    return std::ranges::count_if(bar.stars,
+                                 [](ProgressStar* star) { return star->GetNode().Child(0).IsActive(); });
+  };
+  EXPECT_THAT((std::array{lit(999), lit(1000), lit(2999), lit(9000)}), ElementsAre(0, 1, 2, 3));
+  bar.UpdateProgressBar(1500);
+  EXPECT_EQ(bar.progressBarImage->fillAmount, 0.5f);
+}
+
+}  // namespace simmer
