@@ -5,11 +5,12 @@
 #include "restaurant/GameDate.h"
 #include "restaurant/figures/DataGetMgr.h"
 #include "restaurant/figures/IBaseMainPanelnfoGet.h"
+#include "rewards/account/RedWithdrawData.h"
+#include "rewards/economy/Money.h"
+#include "rewards/piggy_bank/PiggyBankData.h"
 
 namespace simmer {
 namespace {
-
-constexpr double kRedCoinsPerYuan = 10000;
 
 std::string Takings(double amount, int decimals, bool full) {
   return GameUnit::Unit(amount, decimals) + (full ? "(已满)" : "");
@@ -23,14 +24,17 @@ void MainCounters::Awake() {
   GameDate& economy = GameDate::Instance();
   economy.GameCoin.Subscribe(
       *this, [this, &economy](double) { totalText->SetText(GameUnit::Unit(economy.Data().Coin, 2)); });
-  economy.HbCoin.Subscribe(
-      *this, [this](float redCoins) { hbCash->SetText("{}元", Fixed(redCoins / kRedCoinsPerYuan, 2)); });
+  economy.HbCoin.Subscribe(*this, [this](float redCoins) {
+    hbCash->SetText("{}元", Fixed(static_cast<double>(redCoins) / kCoinsPerYuan, 2));
+  });
   economy.PigCoin.Subscribe(*this, [this](int coins) { pigText->SetText("{}", coins); });
 }
 
 void MainCounters::ReadBalances() {
   GameDate& economy = GameDate::Instance();
   economy.GameCoin.Set(economy.Data().Coin);
+  economy.HbCoin.Set(static_cast<float>(RedWithdrawData::Instance().redData.redIcon));
+  economy.PigCoin.Set(PiggyBankData::Instance().pigData.deposit);
   averageText->SetText(DataGetMgr::MainPanelInfoGet().OutPutSpeed());
 }
 

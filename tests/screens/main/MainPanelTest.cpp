@@ -1,0 +1,145 @@
+#include "people/customers/CharacterManager.h"
+#include "restaurant/MainGameMgr.h"
+#include "restaurant/boosts/ActivitySystem.h"
+#include "restaurant/boosts/HotSellControl.h"
+#include "restaurant/inflow/AttractSystem.h"
+#include "restaurant/inflow/SpecialEventSystem.h"
+#include "rewards/account/RedWithdrawData.h"
+#include "screens/main/MainPanel.h"
+#include "screens/main/MainScreenTest.h"
+#include "screens/quests/MainTaskMgr.h"
+#include "ui/panels/UIManager.h"
+#include "ui/tips/ShowFingerManager.h"
+
+namespace simmer {
+namespace {
+
+class MainPanelTest : public MainScreenTest {};
+class MainPanelVariantTest : public MainScreenTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Variant, MainPanelVariantTest, testing::Values(1, 2, 3));
+
+TEST_P(MainPanelVariantTest, CalledCustomersComeAndFinishTheFirstQuest) {
+  OpenRestaurant(GetParam());
+  const double coins = Coins();
+  Run("tap customerBtn\ntap customerBtn\nwait 1.1");
+  EXPECT_EQ(TextOf("fillText"), "(8/10)");
+  EXPECT_GE(GameDate::Instance().Data().EnterClient, 2);
+
+  Run("tap QuestStrip/GetBtn\nuntil MainTaskPanel\ntap V_GetBtn_Button\nwait 0.3");
+  EXPECT_EQ(Coins(), coins + 200);
+  EXPECT_EQ(TextOf("totalText"), "2200");
+  EXPECT_EQ(TextOf("QuestStrip/Dir"), "闯过1个关卡");
+}
+
+TEST_P(MainPanelVariantTest, BothBoostsStartAndCountDown) {
+  OpenRestaurant(GetParam());
+  Run("tap doubleAwardBtn\nuntil DoubleEarnPanel\ntap DoubleEarnPanel/VideoBtn_Button\nwait 1.5");
+  EXPECT_THAT(TextOf("downTimeText"), testing::StartsWith("178."));
+  Run("expect true in visible downTimeText\ntap doubleAwardBtn\nexpect DoubleEarnPanel not in panels");
+
+  ExpectRefusal("bestSellBtn", "集满好评可以开启热卖");
+  HotSellControl::Instance().AddHotSellFill(10);
+  Run("tap bestSellBtn\nuntil OpenHotpotPanel\nwait 2");
+  Run("expect true in visible hotSellTimeText\nexpect false in visible hotSellText\nwait 30");
+  Run("expect false in visible hotSellTimeText\nexpect true in visible hotSellText");
+  EXPECT_THAT(TextOf("hotSellText"), testing::EndsWith("/20"));
+}
+
+TEST_F(MainPanelTest, LaterHotSalesAskFirstAndEndWithTheDailyUses) {
+  OpenRestaurant();
+  HotSellControl& hotSale = HotSellControl::Instance();
+  hotSale.AddHotSellNums(1);
+  hotSale.AddHotSellFill(20);
+  Run("tap bestSellBtn\nuntil TipsPanel\ntap TipsPanel/exitBtn");
+  hotSale.mData.Day_Remain_hot = 0;
+  ExpectRefusal("bestSellBtn", "今日免费次数已用完");
+}
+
+TEST_F(MainPanelTest, AClosedDoorCostsNoCharge) {
+  OpenRestaurant(2);
+  AttractSystem& attract = AttractSystem::Instance();
+  for (int called = 0; called < 30 && CharacterManager::Instance().IsCanEnterLinUp(); ++called) {
+    CharacterManager::Instance().GetCustomer();
+    Run("wait 1");
+  }
+  ExpectRefusal("customerBtn", "当前队伍已满~");
+  attract.AttractState.Set(AttractSystem::AttractInfoState::AttractIng);
+  EXPECT_FALSE(GameDate::Instance().Data().ClientIsCanEnter);
+  ExpectRefusal("customerBtn", "当前处于揽客状态");
+  SpecialEventSystem::Instance().BaochangLogic();
+  ExpectRefusal("customerBtn", "当前处于包场状态");
+
+  EXPECT_EQ(attract.Remains.Get(), 10);
+  EXPECT_EQ(MainTaskMgr::Instance().GetData.NowValue, 0);
+}
+
+TEST_F(MainPanelTest, QuickAttractionSpendsItsUseBeforeTheVideoAndStartsAfterIt) {
+  game.options.scriptedHost = true;
+  OpenRestaurant();
+  AttractSystem& attract = AttractSystem::Instance();
+  attract.Expend(10);
+  Run("tap customerBtn\nuntil QuickAttractCustomers\ntap VideoBtn_Button\nexpect guest_video in calls");
+  EXPECT_EQ(attract.GetAttractInfo.dayRemains, 14);
+  EXPECT_FALSE(attract.IsAttracting());
+
+  Run("answer AndroidHelper AdCompleteCallback 1\nwait 0.3\nexpect QuickAttractCustomers not in panels");
+  EXPECT_TRUE(attract.IsAttracting());
+}
+
+TEST_F(MainPanelTest, ShowsTheSavedBalancesAndCollectsTheCashDesk) {
+  OpenRestaurant();
+  RedWithdrawData::Instance().UpdateRedIcon(12345);
+  GameDate::Instance().CashierDeskAddCoins(10000);
+  Relaunch();
+  Run("until MainPanel\nwait 1.1");
+  EXPECT_EQ(TextOf("hbCash"), "1.23元");
+  EXPECT_THAT(TextOf("cashierMoneyNum"), testing::EndsWith("(已满)"));
+
+  Run("tap cashier\nuntil EarnTableGetPanel\ntap EarnTableGetPanel/GetBtn_Button\nwait 0.5");
+  EXPECT_EQ(TextOf("cashierMoneyNum"), "0");
+}
+
+TEST_F(MainPanelTest, KnowsWhetherItStandsAloneEvenWhileHidden) {
+  OpenRestaurant();
+  EXPECT_TRUE(MainGameMgr::Instance().isOnlyShowMainPanel);
+  Run("tap activityBtn\nuntil ActivityPanel\nwait 1");
+  EXPECT_FALSE(MainGameMgr::Instance().isOnlyShowMainPanel);
+
+  UIManager::Instance().Show<MainPanel>();
+  UIManager::Instance().Hide<MainPanel>();
+  Run("tap ActivityPanel/exitBtn\nwait 1.1");
+  EXPECT_EQ(Run("panels"), "[]");
+  EXPECT_TRUE(MainGameMgr::Instance().isOnlyShowMainPanel);
+}
+
+TEST_F(MainPanelTest, LowFoodDrawsTheHandAndOffersMoreFromTwenty) {
+  OpenRestaurant();
+  GameDate& economy = GameDate::Instance();
+  Node& hand = *ShowFingerManager::Instance().hander;
+  economy.AddFood(21 - economy.GetFood());
+  Run("wait 1\ntap FoodBtn\nexpect FoodNoEnoughPanel not in panels");
+  EXPECT_EQ(TextOf("FoodBtn/mText"), "食物:21");
+  EXPECT_GT(hand.Group().alpha, 0);
+  EXPECT_NEAR(hand.Position().y, Scenes().At("FoodBtn").Position().y, 0.01);
+  Run("wait 9");
+  EXPECT_NEAR(hand.Position().y, Scenes().At("FoodGuideTip").Position().y, 0.01);
+
+  economy.AddFood(-1);
+  Run("tap FoodBtn\nuntil FoodNoEnoughPanel\ntap FoodNoEnoughPanel/VideoBtn_Button\nwait 0.3");
+  EXPECT_EQ(economy.GetFood(), std::min(520, economy.Data().FoodMax));
+}
+
+TEST_F(MainPanelTest, FloatingIconsTakeTurnsGoingUp) {
+  LaunchStage();
+  std::vector<bool> rose;
+  for (int i = 0; i < 3; ++i) {
+    const Node& icon = Make(R"(<prefab component="IconFloatAni"/>)");
+    Run("wait 1");
+    rose.push_back(icon.LocalPosition().y > 0);
+  }
+  EXPECT_THAT(rose, testing::ElementsAre(true, false, true));
+}
+
+}  // namespace
+
+}  // namespace simmer
