@@ -8,6 +8,7 @@
 #include "level/course/LevelCourse.h"
 #include "level/panels/Gamepanel_target.h"
 #include "restaurant/MainGameMgr.h"
+#include "screens/main/MainPanel.h"
 #include "ui/curtain/LoadingPanel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/tips/ShowPublicTip.h"
@@ -41,6 +42,7 @@ void LevelEntry::Enter(int level) {
   introGate_.Stop();
   MainGameMgr::Instance().HideMainGame();
   KorvaneManager::Instance().lastSelectedLevel = level;
+  UIManager::Instance().Hide<MainPanel>();
   UIManager::Instance().ShowPopUp<LoadingPanel>().SetLoadingInfo("GameScene", [this, level](int stage) {
     UmengDisMgr::Instance().CountOnPeoples("xc_start", level);
     if (stage == LoadingPanel::kOpened) ShowIntro();
