@@ -17,6 +17,7 @@
 #include "restaurant/seats/DeskControl.h"
 #include "restaurant/startup/MGameInitMgr.h"
 #include "rewards/economy/ConfigMgr.h"
+#include "rewards/envelope_table/HBManger.h"
 
 namespace simmer {
 namespace {
@@ -44,6 +45,7 @@ void MainGame::Awake() {
   HotSellControl::Instance().Init();
   AttractSystem::Instance().Init(kMostCharges, kSecondsPerCharge, kQuickAttractionsADay);
   SpecialEventSystem::Instance().Init();
+  HBManger::Instance().Init();
   ConfigMgr::Instance().Init();
 
   // The people and the main screen count on these when they start.

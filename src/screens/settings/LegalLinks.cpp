@@ -17,8 +17,8 @@ void BindLink(Button& button, const char* path) {
 
 }  // namespace
 
-void BindLegalLinks(Button& agreement, Button& privacy) {
-  BindLink(agreement, "/company-user.html");
+void BindLegalLinks(Button& agreement, Button& privacy, const char* agreementPath) {
+  BindLink(agreement, agreementPath);
   BindLink(privacy, "/company-privacyy.html");
 }
 

@@ -22,6 +22,12 @@ void BanButton(Node& node);
 void ActiveButton(Node& node);
 /// Makes sure that the button catches presses.
 inline void CheckButton(Button& button) { button.SetEnabled(true); }
+/// AddOverrideListen in place of all earlier listeners, for a panel that is handed new actions at each
+/// opening.
+inline void ReplaceListen(Button& button, Action action) {
+  button.RemoveAllListeners();
+  AddOverrideListen(button, std::move(action));
+}
 /// Registers a button; false when it was registered before.
 bool AddListen(Button& button);
 
