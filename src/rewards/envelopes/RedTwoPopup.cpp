@@ -7,6 +7,7 @@
 #include "rewards/account/RedWithdrawData.h"
 #include "rewards/envelopes/RedEnvelope.h"
 #include "rewards/piggy_bank/PiggyBankData.h"
+#include "rewards/withdrawal/WithdrawUI.h"
 #include "ui/panels/UIManager.h"
 
 namespace simmer {
@@ -141,7 +142,7 @@ void RedTwoPopup::OnDouble() {
   }
 }
 
-void RedTwoPopup::OnWD() { UIManager::Instance().ShowPopUp("WithdrawUI"); }
+void RedTwoPopup::OnWD() { UIManager::Instance().ShowPopUp<WithdrawUI>().UpdateUI(); }
 
 void RedTwoPopup::OnClose() {
   Hide();
