@@ -5,6 +5,7 @@
 #include "board/envelopes/Block_RedMgr.h"
 #include "board/play/BoardView.h"
 #include "board/play/BoosterRun.h"
+#include "engine/core/Log.h"
 #include "ui/sound/MusicManager.h"
 
 namespace simmer {
@@ -52,6 +53,7 @@ void BoardMoves::RefuseTap(int cell) {
 }
 
 Routine BoardMoves::IE_DestoryBooster(int cell) {
+  Log("IE_DestoryBooster:{}", scene_.Rules().Cells()[cell].Name());
   BoosterRun run(scene_, cell);
   co_await run.Play();
   FinishMove(run.Finish());

@@ -3,6 +3,7 @@
 #include "board/GameScene.h"
 #include "board/shop/BuyBoostersPopup.h"
 #include "engine/AppServices.h"
+#include "engine/core/Log.h"
 
 namespace simmer {
 namespace {
@@ -24,6 +25,7 @@ void PurchasableBoosters::Awake() {
 }
 
 void PurchasableBoosters::SetPurchasableBoostersData() {
+  Log("SetPurchasableBoostersData");
   for (BuyBoosterButton* button : buttons) {
     button->SetActive(GameScene::Instance().level.availableBoosters[button->boosterType]);
     button->UpdateAmount(Owned(*button));
