@@ -2,6 +2,7 @@
 #include "people/PeopleTest.h"
 #include "people/staff/CashierControl.h"
 #include "people/staff/CashierListen.h"
+#include "rewards/account/RedWithdrawData.h"
 
 namespace simmer {
 namespace {
@@ -9,14 +10,15 @@ namespace {
 class CashDeskTest : public PeopleTest {
  protected:
   /// Taps a desk that holds 100 coins and 5 red coins, presses the button, and returns what that paid.
-  double Collect(const std::string& button) {
+  std::pair<double, int> Collect(const std::string& button) {
     Economy().CashierDeskAddCoins(1000);
     Economy().CashierAddHb(5);
     const double coins = Economy().Data().Coin;
+    const int reds = RedWithdrawData::Instance().redData.redIcon;
     TapInHall(CashierListen::instance().TargePoint->Position());
     Run("until EarnTableGetPanel\nwait 0.5\ntap EarnTableGetPanel/" + button + "\nwait 2");
     EXPECT_EQ(Economy().GetCashierDeskCoins(), 0);
-    return Economy().Data().Coin - coins;
+    return {Economy().Data().Coin - coins, RedWithdrawData::Instance().redData.redIcon - reds};
   }
 };
 
@@ -24,8 +26,8 @@ TEST_F(CashDeskTest, PaysItsTakingsPlainOrWithAVideosBonus) {
   OpenRestaurant();
   TapInHall(CashierListen::instance().TargePoint->Position());
   EXPECT_FALSE(IsShowing("EarnTableGetPanel"));
-  EXPECT_EQ(Collect("GetBtn_Button"), 100);
-  EXPECT_EQ(Collect("VideoBtn_Button"), 320);
+  EXPECT_EQ(Collect("GetBtn_Button"), std::pair(100., 5));
+  EXPECT_EQ(Collect("VideoBtn_Button"), std::pair(320., 15));
 }
 
 TEST_F(CashDeskTest, LabelsShowTheSavedLevels) {

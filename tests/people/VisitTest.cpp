@@ -125,7 +125,13 @@ TEST_F(VisitTest, InVariantTwoATapOrdersAndALingeringDinerIsBackAfterARelaunch) 
   GamePeopleAI& diner = Spawner().mAllCharacter.at(0)->GetNode().Get<GamePeopleAI>();
   EXPECT_EQ(lookOf(diner), look);
   EXPECT_FALSE(DeskControl::Instance().GetSeatState(0));
-  EXPECT_TRUE(diner.GetTalkBox().isShowingRedTalk);
+  const double coins = Economy().Data().Coin;
+  game.Tap(diner.GetTalkBox().RedTalkBtn->GetNode());
+  Run("until OpenRedPopup3\nwait 1\ntap OpenRedPopup3/btnOpen");
+  AwaitEmptyHall();
+  EXPECT_GT(Economy().Data().Coin, coins);
+  Reopen();
+  EXPECT_TRUE(Spawner().mAllCharacter.empty());
 }
 
 TEST_F(VisitTest, SavedStaffAreAtWorkAfterARelaunch) {

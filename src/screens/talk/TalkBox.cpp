@@ -11,8 +11,11 @@ namespace {
 
 constexpr Vec2 kAboveFeet{0, 1.5f};
 constexpr Vec2 kDefaultBarPos{0, -12.3f};
-constexpr Vec2 kOverTheDish{0, 62};
-constexpr float kScreenMargin = 4;
+constexpr Vec2 kOverTheDish{0, 44};
+/// How far from the middle a line may reach: less in the lower hall, which has buttons down both sides.
+constexpr float kReach = 371;
+constexpr float kReachBetweenButtons = 272;
+constexpr float kSideButtonsTop = 1;
 /// The tail stays this far from the rounded ends of its line.
 constexpr float kTailInset = 36;
 
@@ -108,7 +111,8 @@ void TalkBox::KeepLineInView() {
   talkLift->SetAnchoredPosition(dishObj->IsActiveSelf() ? kOverTheDish : Vec2{});
   Scenes().FlushLayout();
   const float halfWidth = talkBody->Size().x / 2;
-  const float room = std::max(0.f, kReferenceScreen.x / 2 - kScreenMargin - halfWidth);
+  const float reach = talkObj->Position().y < kSideButtonsTop ? kReachBetweenButtons : kReach;
+  const float room = std::max(0.f, reach - halfWidth);
   const float slack = std::max(0.f, halfWidth - kTailInset);
   const float x = talkObj->Position().x * kPixelsPerUnit;
   talkBody->SetAnchoredPosition(
