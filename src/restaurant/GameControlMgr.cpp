@@ -12,6 +12,7 @@
 #include "restaurant/MainGameMgr.h"
 #include "screens/dialogs/FoodMaxPanel.h"
 #include "screens/dialogs/GukeMaxPanel.h"
+#include "screens/main/MainPanel.h"
 #include "ui/curtain/LoadingPanel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/tips/ShowFingerManager.h"
@@ -48,6 +49,7 @@ void ShowRestaurantAt(int stage) {
   if (stage != LoadingPanel::kOpened) return;
   restaurant.ShowMainGameUI();
   restaurant.IsRunningGameScense.Set(false);
+  UIManager::Instance().ShowPopUp<MainPanel>();
 }
 
 }  // namespace

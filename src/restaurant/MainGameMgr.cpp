@@ -8,16 +8,22 @@
 #include "engine/input/InputState.h"
 #include "foundation/IDebug.h"
 #include "restaurant/GameDate.h"
+#include "restaurant/boosts/ActivitySystem.h"
 #include "restaurant/boosts/HotSellControl.h"
 #include "restaurant/fixtures/FitmentControl.h"
 #include "restaurant/food/LevelFoodMgr.h"
+#include "restaurant/manager/CustomerDrops.h"
 #include "restaurant/manager/EnvelopeOffers.h"
 #include "restaurant/manager/HuoguoAutoShowPanelData.h"
 #include "restaurant/manager/ShortageOffers.h"
 #include "restaurant/player/LevelInfoMgr.h"
 #include "restaurant/player/Popularity.h"
+#include "screens/daily/TodayCompleteTaskMgr.h"
+#include "screens/main/MainPanel.h"
+#include "screens/quests/MainTaskMgr.h"
 #include "ui/UIExtension.h"
 #include "ui/curtain/LoadingPanel.h"
+#include "ui/effects/EffectName.h"
 #include "ui/effects/GameEffectMgr.h"
 #include "ui/panels/UIManager.h"
 #include "ui/sound/MusicManager.h"
@@ -28,6 +34,11 @@ namespace {
 constexpr float kSecondsToIdleVideo = 300;
 constexpr float kSecondsToDeferredPanels = 1;
 
+void CountForQuest(int type, int amount) { MainTaskMgr::Instance().AddTaskData(type, amount); }
+void CountForToday(DailyTaskType type, int amount) {
+  TodayCompleteTaskMgr::Instance().AddCompaletes(type, amount);
+}
+
 }  // namespace
 
 MainGameMgr::MainGameMgr() {
@@ -37,6 +48,11 @@ MainGameMgr::MainGameMgr() {
     const bool hot = type == HotActiveType::HotTime;
     GameEffectMgr::Instance().ShowFrameLight(hot);
     MusicManager::Instance().PlayMusic(hot ? "sailing_time_bgm" : "main_restaurant_bgm");
+  });
+  ActivitySystem::Instance().NowActiveType.Subscribe(*this, [this](ActiveType type) {
+    if (type == ActiveType::EarnTime)
+      doubleIncomeGlow_.Light(EffectName::effect_shouyifanbei01, &MainPanel::doubleAwardBtn);
+    if (type == ActiveType::None) doubleIncomeGlow_.PutOut();
   });
   IsRunningGameScense.Subscribe(*this, [this](bool running) { OnLevelRunning(running); });
   Every(1, [this] { seats_.SeatNextCustomer(); });
@@ -143,9 +159,9 @@ void MainGameMgr::ShowHBOpenPanel(const std::string& videoKey, const std::string
 
 void MainGameMgr::ShowHbOpenPanel(Action onClick) { EnvelopeOffers::OfferForWonLevel(std::move(onClick)); }
 
-void MainGameMgr::CliecnIsShowStartIcon(Vec2) {}
+void MainGameMgr::CliecnIsShowStartIcon(Vec2 customer) { CustomerDrops::DropStar(customer); }
 
-void MainGameMgr::CliecnIsShowQiPaotIcon(Vec2) {}
+void MainGameMgr::CliecnIsShowQiPaotIcon(Vec2 customer) { CustomerDrops::DropBubble(customer); }
 
 void MainGameMgr::ShowFoodNotEnoughPanel() { ShortageOffers::OfferFood(); }
 
@@ -186,16 +202,36 @@ std::string MainGameMgr::GetTitle(int popValue, int& nextValue) const {
   return Popularity::Title(popValue);
 }
 
-void MainGameMgr::Log_ClickGetClickBtn(int) {}
-void MainGameMgr::Log_OpenHotSell(int) {}
-void MainGameMgr::Log_CompleteLevel(int) {}
-void MainGameMgr::Log_UseFood(int) {}
-void MainGameMgr::Log_GetFood(int) {}
-void MainGameMgr::Log_SellHot(int) {}
-void MainGameMgr::Log_ServerClicent(int) {}
-void MainGameMgr::Log_ServerSpecialClient(int) {}
-void MainGameMgr::Log_OpenEarnDouble(int) {}
-void MainGameMgr::UpFoodOrStaff(int, int) {}
-void MainGameMgr::OpenHongBao(int, int) {}
+void MainGameMgr::Log_ClickGetClickBtn(int amount) {
+  CountForQuest(kQuestSolicitCustomers, amount);
+  CountForToday(DailyTaskType::SolicitCustomers, amount);
+}
+
+void MainGameMgr::Log_OpenHotSell(int amount) {
+  CountForQuest(kQuestStartHotSales, amount);
+  CountForToday(DailyTaskType::OpenHotSell, amount);
+}
+
+void MainGameMgr::Log_CompleteLevel(int amount) {
+  CountForQuest(kQuestWinLevels, amount);
+  CountForToday(DailyTaskType::CompleteLevel, amount);
+}
+
+void MainGameMgr::Log_OpenEarnDouble(int amount) {
+  CountForQuest(kQuestDoubleIncome, amount);
+  CountForToday(DailyTaskType::OpenHotSell, amount);
+  CountForToday(DailyTaskType::DoubleEarnings, amount);
+}
+
+void MainGameMgr::Log_UseFood(int change) { CountForQuest(kQuestUseFood, -change); }
+void MainGameMgr::Log_GetFood(int amount) { CountForQuest(kQuestGetFood, amount); }
+void MainGameMgr::Log_SellHot(int amount) { CountForToday(DailyTaskType::SellHotpot, amount); }
+void MainGameMgr::Log_ServerClicent(int amount) { CountForQuest(kQuestServeCustomers, amount); }
+void MainGameMgr::UpFoodOrStaff(int id, int amount) { CountForQuest(id, amount); }
+void MainGameMgr::OpenHongBao(int id, int amount) { CountForQuest(id, amount); }
+
+void MainGameMgr::Log_ServerSpecialClient(int amount) {
+  CountForToday(DailyTaskType::ReceivingSpecialCustomers, amount);
+}
 
 }  // namespace simmer

@@ -8,6 +8,7 @@
 #include "engine/data/OrderedMap.h"
 #include "engine/time/Observable.h"
 #include "foundation/Singlton.h"
+#include "restaurant/manager/ButtonGlow.h"
 #include "restaurant/manager/SeatBook.h"
 
 namespace simmer {
@@ -140,6 +141,7 @@ class MainGameMgr : public Singlton<MainGameMgr> {
   std::vector<Ref<Node>> mlist_MainScenseEffect;
   int mEattingFoodPeople = 0;
   SeatBook seats_;
+  ButtonGlow doubleIncomeGlow_;
   Job deferredPanels_;
   float idleSeconds_ = 0;
 };

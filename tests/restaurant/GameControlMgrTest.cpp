@@ -22,6 +22,7 @@ TEST_F(GameControlMgrTest, ALevelIsEnteredAndLeftForTheRestaurant) {
   game.Wait(5);
   EXPECT_EQ(Run("scene"), R"("NullGame")");
   EXPECT_TRUE(Manager().IsRestaurantOnScreen());
+  EXPECT_EQ(Run("panels"), R"(["MainPanel"])");
 }
 
 TEST_F(GameControlMgrTest, AFullStockOrQueueIsPointedOutFirst) {

@@ -1,7 +1,10 @@
 #include "engine/Widgets.h"
 #include "restaurant/fixtures/FitmentControl.h"
 #include "restaurant/player/LevelInfoMgr.h"
+#include "rewards/envelopes/OpenRedPopup3.h"
+#include "screens/quests/MainTaskMgr.h"
 #include "support/RestaurantTest.h"
+#include "ui/panels/UIManager.h"
 
 namespace simmer {
 namespace {
@@ -75,6 +78,33 @@ TEST_F(MainGameMgrTest, TheTipCountsOnlyTheLevelInUse) {
   }
   EXPECT_EQ(Manager().ClientTip,
             firstTip + FitmentControl::Instance().GetUsIngInfo(FitymentType::Plant, 1)->RewardCoin);
+}
+
+TEST_F(MainGameMgrTest, SpentFoodAdvancesItsQuest) {
+  OpenRestaurant();
+  MainTaskMgr::Data& quest = MainTaskMgr::Instance().GetData;
+  quest.TaskType = kQuestUseFood;
+  quest.Targetvalue = 50;
+  Economy().AddFood(-30);
+  Economy().AddFood(5);
+  EXPECT_EQ(quest.NowValue, 30);
+}
+
+TEST_F(MainGameMgrTest, AWonLevelsEnvelopeGoesOnWhetherItIsOpenedOrNot) {
+  OpenRestaurant();
+  MainTaskMgr::Data& quest = MainTaskMgr::Instance().GetData;
+  quest.TaskType = kQuestOpenEnvelopes;
+  int clicks = 0;
+  Manager().ShowHbOpenPanel([&] { ++clicks; });
+  game.Wait(4);
+  UIManager::Instance().GetBase<OpenRedPopup3>()->OnClose();
+  game.Wait(2);
+  EXPECT_EQ(Economy().HbCoin.Get(), 0);
+
+  Manager().ShowHbOpenPanel([&] { ++clicks; });
+  Run("until OpenRedPopup3\ntap OpenRedPopup3/btnOpen\nwait 4\ntap RedTwoPopup/btnClose");
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(quest.NowValue, 1);
 }
 
 TEST_F(MainGameMgrTest, AWonLevelPaysFoodAndExperienceAndExtraMovesCountOnce) {

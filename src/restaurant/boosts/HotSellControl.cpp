@@ -5,6 +5,8 @@
 #include "foundation/IDebug.h"
 #include "foundation/time/TimeExtension.h"
 #include "restaurant/MainGameMgr.h"
+#include "screens/main/MainPanel.h"
+#include "ui/effects/EffectName.h"
 
 namespace simmer {
 namespace {
@@ -51,6 +53,8 @@ void HotSellControl::UseDayDoubleNums(int num) {
 void HotSellControl::AddHotSellFill(float addNum) {
   if (!IsFillFull()) {
     mData.hotSellFill += addNum;
+    if (mData.hotSellFill == mData.targetSellFill)
+      fillEffect.Light(EffectName::effect_remai02, &MainPanel::bestSellBtn);
   }
   SaveData();
 }
@@ -58,6 +62,7 @@ void HotSellControl::AddHotSellFill(float addNum) {
 void HotSellControl::InitHotSellFill() {
   mData.hotSellFill = 0;
   SaveData();
+  fillEffect.PutOut();
 }
 
 void HotSellControl::SetTargetFillValue(int tarGetValue) {

@@ -4,10 +4,9 @@
 #include "engine/data/DateTime.h"
 #include "foundation/Singlton.h"
 #include "restaurant/boosts/BoostState.h"
+#include "restaurant/manager/ButtonGlow.h"
 
 namespace simmer {
-
-class Node;
 
 enum class HotActiveType { None, HotTime };
 
@@ -51,7 +50,7 @@ class HotSellControl : public Singlton<HotSellControl>, public BoostState<HotAct
 
   HotSellData mData;
   /// The glow on the hot-sale button while the meter is full.
-  Ref<Node> fillEffect;
+  ButtonGlow fillEffect;
 };
 
 }  // namespace simmer

@@ -5,11 +5,12 @@
 #include "foundation/util/ActiveExtension.h"
 #include "restaurant/MainGameMgr.h"
 #include "rewards/envelopes/RedEnvelope.h"
+#include "screens/quests/MainTaskMgr.h"
 
 namespace simmer {
 namespace {
 
-void CountCollected() { MainGameMgr::Instance().OpenHongBao(16, 1); }
+void CountCollected() { MainGameMgr::Instance().OpenHongBao(kQuestOpenEnvelopes, 1); }
 
 }  // namespace
 

@@ -7,8 +7,15 @@ namespace simmer {
 
 struct Config_mainTask;
 
-/// The quest types that the main screen reports or treats specially; the sheet may use any number.
+/// The quest types that the restaurant reports; the sheet may use any number.
 constexpr int kQuestCallCustomers = 1;
+constexpr int kQuestStartHotSales = 2;
+constexpr int kQuestWinLevels = 3;
+constexpr int kQuestUseFood = 4;
+constexpr int kQuestGetFood = 5;
+constexpr int kQuestServeCustomers = 6;
+constexpr int kQuestDoubleIncome = 7;
+constexpr int kQuestSolicitCustomers = 15;
 constexpr int kQuestOpenEnvelopes = 16;
 
 /// The main quest line: one quest at a time, in the order of its sheet, and round again after the last.

@@ -1,4 +1,5 @@
 #include "restaurant/boosts/ActivitySystem.h"
+#include "screens/daily/TodayCompleteTaskMgr.h"
 #include "support/RestaurantTest.h"
 
 namespace simmer {
@@ -36,6 +37,7 @@ TEST_F(ActivitySystemTest, ABoostLastsThreeMinutesHoweverOftenItIsStarted) {
 TEST_F(ActivitySystemTest, EachDayHasFiveStarts) {
   OpenRestaurant();
   EXPECT_EQ(CountStarts(), 5);
+  EXPECT_EQ(TodayCompleteTaskMgr::Instance().GetCompletes(DailyTaskType::DoubleEarnings), 5);
   Reopen();
   EXPECT_EQ(CountStarts(), 0);
   EXPECT_EQ(Boost().NowActiveType.Get(), ActiveType::None);

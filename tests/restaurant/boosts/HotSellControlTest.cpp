@@ -13,14 +13,16 @@ TEST_F(HotSellControlTest, ASaleRunsHalfAMinuteToItsOwnMusic) {
   OpenRestaurant();
   for (int star = 0; star < 11; ++star) Sale().AddHotSellFill(1);
   EXPECT_EQ(Sale().mData.hotSellFill, 10);
+  EXPECT_TRUE(Sale().fillEffect.IsLit());
 
   Sale().HotActive();
   Sale().AddHotSellNums(1);
-  EXPECT_FALSE(Sale().IsFillFull());
+  EXPECT_FALSE(Sale().fillEffect.IsLit());
   game.Wait(29.9);
   EXPECT_EQ(game.audio.music, "sailing_time_bgm");
   game.Wait(0.3);
   EXPECT_EQ(game.audio.music, "main_restaurant_bgm");
+  Run("until HotSellAwardPanel 1");
 }
 
 TEST_F(HotSellControlTest, ANewDayRestoresStartsAndPayoutsAndKeepsTheMeter) {
