@@ -8,6 +8,7 @@
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/player/LevelInfoMgr.h"
+#include "rewards/economy/ConfigMgr.h"
 #include "screens/main/MainPanel.h"
 #include "ui/UIHooks.h"
 #include "ui/panels/UIManager.h"
@@ -43,6 +44,7 @@ void ConnectBridge() {
     ++GameDate::Instance().Data().CompleteVideos;
     GameDate::Instance().SaveData();
   });
+  links.afterRewardedVideo.Subscribe(links, [] { ConfigMgr::Instance().UpdateUserValue(); });
   links.showRedEnvelope.Subscribe(links, [](const std::string& placement, Action onOpen) {
     MainGameMgr::Instance().ShowHBOpenPanel(placement, {}, std::move(onOpen));
   });

@@ -8,6 +8,9 @@
 #include "rewards/envelopes/RedEnvelope.h"
 #include "rewards/piggy_bank/PiggyBankData.h"
 #include "rewards/withdrawal/WithdrawUI.h"
+#include "screens/fly/RedFly.h"
+#include "screens/fly/YuanBaoFly.h"
+#include "screens/main/MainPanel.h"
 #include "ui/panels/UIManager.h"
 
 namespace simmer {
@@ -22,6 +25,7 @@ constexpr float kFillSeconds = 1;
 constexpr Vec2 kRise{0, 2};
 constexpr float kRiseSeconds = 1.5f;
 constexpr float kCloseDelaySeconds = 2;
+constexpr int kFlyingIcons = 5;
 
 }  // namespace
 
@@ -142,11 +146,16 @@ void RedTwoPopup::OnDouble() {
   }
 }
 
-void RedTwoPopup::OnWD() { UIManager::Instance().ShowPopUp<WithdrawUI>().UpdateUI(); }
+void RedTwoPopup::OnWD() { UIManager::Instance().ShowPopUp<WithdrawUI>(); }
 
 void RedTwoPopup::OnClose() {
   Hide();
   RunAction(closeCallback);
+  const MainPanel* main = UIManager::Instance().GetBase<MainPanel>();
+  if (!main) return;
+  const Vec2 from = btnClose2->GetNode().Position();
+  RedFly::Instance().Play(kFlyingIcons, from, main->hbCash->GetNode().Position());
+  YuanBaoFly::Instance().Play(kFlyingIcons, from, main->saveMoneyBtn->GetNode().Position());
 }
 
 Routine RedTwoPopup::DoClose() {

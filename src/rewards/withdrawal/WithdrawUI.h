@@ -8,12 +8,12 @@ namespace simmer {
 
 enum class WithdrawType { Vouchers, RedIcon, Lucky };
 
-/// The withdrawal screen: the balances, one amount chosen out of the tiers and the timed chance, and the
-/// wheel. Whoever opens it calls UpdateUI.
+/// The withdrawal screen: the balances, a choice among the tiers and the timed chance, and the wheel.
 class WithdrawUI : public UIBase {
  public:
   void Show() override;
   void Hide() override;
+  void Refresh() override { UpdateUI(); }
 
   /// Brings everything up to date, and chooses the most useful amount.
   void UpdateUI();

@@ -11,6 +11,8 @@
 #include "restaurant/figures/IBaseMainPanelnfoGet.h"
 #include "restaurant/inflow/AttractSystem.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
+#include "rewards/piggy_bank/PiggyBankUI.h"
+#include "rewards/withdrawal/WithdrawUI.h"
 #include "screens/daily/TaskPanel.h"
 #include "screens/dialogs/HotSellAwardPanel.h"
 #include "screens/fly/CoinFly.h"
@@ -75,6 +77,8 @@ void MainPanel::BindButtons() {
   AddGatedListen(*levelBtn, [this] { StartLevel(); });
   AddGatedListen(*iconBtn, OpenPanel<SetPanel>);
   AddGatedListen(*doubleAwardBtn, MainOffers::OfferDoubleEarnings);
+  AddGatedListen(*cashBtn, OpenPanel<WithdrawUI>);
+  AddGatedListen(*saveMoneyBtn, OpenPanel<PiggyBankUI>);
   AddGatedListen(*RedBtn, [] { MainGameMgr::Instance().ShowHBOpenPanel("player_video"); });
 }
 

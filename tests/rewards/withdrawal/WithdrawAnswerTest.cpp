@@ -1,0 +1,119 @@
+#include "rewards/AccountFixture.h"
+#include "rewards/lucky_draw/LuckyDraw.h"
+#include "rewards/piggy_bank/PiggyBankData.h"
+#include "rewards/withdrawal/WithdrawSucceedUI.h"
+
+namespace simmer {
+namespace {
+
+constexpr int kCoins = 8000;
+constexpr int kVouchers = 2;
+constexpr int kNotBooked = 0;
+
+enum class Source { VoucherTier, TimedChance, PiggyBank };
+
+struct Exchange {
+  std::string name;
+  /// What the host says, in order, once the withdrawal has been tapped.
+  std::vector<std::string> answers;
+  int state;
+  std::string toast;
+  bool showsPopup = false;
+};
+
+const std::string kLogin = "OnCompleteCallback 掌柜#https://avatar.invalid/a.png#7";
+
+const Exchange kExchanges[] = {
+    {"Paid", {kLogin, "OnCompleteCallback 1"}, RecordsData::kPaid, "", true},
+    {"UnderReview", {kLogin, "OnFaildCallback code:213"}, RecordsData::kUnderReview, "", true},
+    {"AlreadyWithdrawn", {kLogin, "OnFaildCallback 402,214"}, RecordsData::kPaid, "该额度只能提现1次!"},
+    {"OnlyOnce", {kLogin, "OnFaildCallback 209"}, RecordsData::kPaid, "该额度只能提现1次!"},
+    {"TooFrequent", {kLogin, "OnFaildCallback 214"}, kNotBooked, "提现过于频繁，请稍后再试！"},
+    {"OtherText", {kLogin, "OnFaildCallback order 92131 failed"}, kNotBooked, "提现失败！"},
+    {"FailedLogin", {"OnFaildCallback denied"}, kNotBooked, ""},
+    {"SameAnswerTwice",
+     {kLogin, "OnCompleteCallback 1", "OnCompleteCallback 1"},
+     RecordsData::kPaid,
+     "",
+     true},
+    {"NoAnswer", {kLogin}, kNotBooked, ""},
+};
+
+/// Every answer of the host, to a withdrawal of 0.3 yuan from every screen of the account.
+class WithdrawAnswerTest : public AccountFixture,
+                           public testing::WithParamInterface<std::tuple<Source, Exchange>> {
+ protected:
+  void SetUp() override {
+    game.options.scriptedHost = true;
+    LaunchStage();
+    Account().UpdateRedIcon(kCoins);
+    Account().UpdateVoucher(kVouchers);
+    PiggyBankData::Instance().pigData.lastWDTime = {};
+    PiggyBankData::Instance().UpdatePiggyBank(kCoins);
+    if (source == Source::TimedChance) LuckyDraw::StartChance(0.3f, "lucky_03");
+  }
+
+  static std::string TextsOnScreen() {
+    std::string texts;
+    for (const Text* text : UIManager::Instance().allUIs().front()->GetNode().Top().GetAll<Text>()) {
+      if (text->IsLive()) texts += text->GetText() + "|";
+    }
+    return texts;
+  }
+
+  void ExpectBooks() {
+    const bool booked = exchange.state != kNotBooked;
+    const auto took = [&](Source from) { return booked && source == from ? 1 : 0; };
+    const PigData& bank = PiggyBankData::Instance().pigData;
+    EXPECT_EQ(Balances().voucher, kVouchers - took(Source::VoucherTier));
+    EXPECT_EQ(Balances().redIcon, kCoins - 3000 * took(Source::TimedChance));
+    EXPECT_EQ(bank.deposit, kCoins - 3000 * took(Source::PiggyBank));
+    EXPECT_EQ(Today().todayWithdrawRmb, booked ? 0.3f : 0);
+    EXPECT_EQ(LuckyDraw::IsChanceRunning(), source == Source::TimedChance && !booked);
+
+    const auto& records = source == Source::PiggyBank ? bank.records : Balances().records;
+    ASSERT_EQ(records.size(), booked ? 1u : 0u);
+    if (!booked) return;
+    EXPECT_EQ(records[0].rmb, 0.3f);
+    EXPECT_EQ(records[0].state, exchange.state);
+  }
+
+  const Source source = std::get<0>(GetParam());
+  const Exchange exchange = std::get<1>(GetParam());
+};
+
+TEST_P(WithdrawAnswerTest, LeavesBalancesAndRecordsRight) {
+  const bool piggy = source == Source::PiggyBank;
+  const std::string panel = piggy ? "PiggyBankUI" : "WithdrawUI";
+  Run("open " + panel + "\nwait 0.5");
+  Tap(panel + "/btnWD");
+  const Button& button = Scenes().At(panel + "/btnWD").Get<Button>();
+  EXPECT_FALSE(button.IsInteractable());
+  EXPECT_EQ(CallsOf("showRwAd"), source == Source::VoucherTier);
+  // The answer belongs to the amount that was sent, not to the one chosen since.
+  Tap(piggy ? "PiggyBankUI/toggle1" : "WithdrawUI/Voucher3");
+
+  for (const auto& answer : exchange.answers) Run("answer WeChat_AndroidHelps " + answer + "\nwait 0.1");
+  EXPECT_THAT(TextsOnScreen(), testing::HasSubstr(exchange.toast));
+  EXPECT_EQ(IsShowing<WithdrawSucceedUI>(), exchange.showsPopup);
+  if (exchange.name == "NoAnswer") Run("wait 61");
+  EXPECT_TRUE(button.IsInteractable());
+  EXPECT_EQ(CallsOf("wxTixian"), exchange.name != "FailedLogin");
+
+  Relaunch();
+  ExpectBooks();
+}
+
+std::string CaseName(const testing::TestParamInfo<WithdrawAnswerTest::ParamType>& test) {
+  constexpr const char* kSources[] = {"VoucherTier", "TimedChance", "PiggyBank"};
+  return kSources[static_cast<int>(std::get<0>(test.param))] + std::get<1>(test.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, WithdrawAnswerTest,
+                         testing::Combine(testing::Values(Source::VoucherTier, Source::TimedChance,
+                                                          Source::PiggyBank),
+                                          testing::ValuesIn(kExchanges)),
+                         CaseName);
+
+}  // namespace
+}  // namespace simmer

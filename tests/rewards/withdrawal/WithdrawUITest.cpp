@@ -1,0 +1,93 @@
+#include "rewards/AccountFixture.h"
+#include "rewards/withdrawal/WithdrawHistory.h"
+#include "rewards/withdrawal/WithdrawRecordUI.h"
+#include "rewards/withdrawal/WithdrawSucceedUI.h"
+#include "rewards/withdrawal/WithdrawUI.h"
+
+namespace simmer {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class WithdrawUITest : public AccountFixture {
+ protected:
+  void SetUp() override { LaunchStage(); }
+  void Open() { Run("open WithdrawUI\nwait 0.5"); }
+};
+
+TEST_F(WithdrawUITest, VoucherTiersGoInOrderAndOnceADay) {
+  Account().UpdateVoucher(9);
+  Open();
+  Tap("WithdrawUI/Voucher3");
+  Tap("WithdrawUI/btnWD");
+  EXPECT_TRUE(Today().todayWDs.empty());
+
+  Tap("WithdrawUI/Voucher1");
+  for (int tier = 0; tier < 3; ++tier) {
+    Tap("WithdrawUI/btnWD");
+    Tap("WithdrawSucceedUI/btnClose2");
+  }
+  Tap("WithdrawUI/btnWD");
+  EXPECT_THAT(Today().todayWDs, ElementsAre(0.3f, 0.4f, 0.5f));
+  EXPECT_EQ(Balances().voucher, 5);
+}
+
+TEST_F(WithdrawUITest, TheCapRefusesAndFreesTheButton) {
+  Account().UpdateVoucher(1);
+  Today().todayWithdrawRmb = 100;
+  Open();
+  Tap("WithdrawUI/btnWD");
+  EXPECT_EQ(Balances().voucher, 1);
+  EXPECT_TRUE(UIManager::Instance().GetBase<WithdrawUI>()->btnWD->IsInteractable());
+}
+
+TEST_F(WithdrawUITest, TheLastSignInVideoUnlocksTheFirstRedCoinTierOnly) {
+  Account().UpdateRedIcon(CoinsOf(350));
+  Balances().withdrawSiginTimes = Today().todayWithdrawVideos = 59;
+  Open();
+  Tap("WithdrawUI/btnWD");
+  Tap("WDSiginUI/btnVideo");
+  Tap("WDSiginUI/btnVideo");
+  EXPECT_THAT(Run("text WDSiginUI/txtDayPro"), HasSubstr("60/60"));
+  EXPECT_TRUE(Balances().records.empty());
+
+  Tap("WDSiginUI/btnClose");
+  Tap("WithdrawUI/btnWD");
+  Tap("WDSiginUI/btnClose");
+  Tap("WithdrawUI/btnWD");
+  EXPECT_EQ(UIManager::Instance().GetBase<WithdrawUI>()->currGold, 200);
+  EXPECT_EQ(Balances().redIcon, CoinsOf(250));
+  EXPECT_EQ(Balances().records.size(), 1u);
+}
+
+TEST_F(WithdrawUITest, ReusedPanelsKeepNothingOfTheLastOpening) {
+  auto& ui = UIManager::Instance();
+  ui.ShowPopUp<WithdrawSucceedUI>().OnShow2("0.3");
+  ui.ShowPopUp<WithdrawSucceedUI>().OnShow("0.4");
+  EXPECT_THAT(Run("text WithdrawSucceedUI/txtState"), Not(HasSubstr("审核")));
+
+  auto& list = ui.ShowPopUp<WithdrawRecordUI>();
+  list.OnOpen(std::vector<RecordsData>(3));
+  list.OnOpen(std::vector<RecordsData>(1));
+  EXPECT_EQ(std::ranges::count_if(list.content->Children(), &Node::IsActive), 1);
+}
+
+TEST_F(WithdrawUITest, AHistoryWithoutDataGivesNoList) {
+  game.Quit();
+  game.options.scriptedHost = true;
+  LaunchBare();
+  const std::pair<std::string, int> cases[] = {
+      {R"({"data":[{"fee":0.3},{}]})", 2}, {"{}", -1}, {"failed", -1}};
+  for (const auto& [answer, expected] : cases) {
+    int entries = 0;
+    WithdrawHistory::GetHistoryInfo(
+        [&](const auto& list) { entries = list ? static_cast<int>(list->size()) : -1; });
+    Run("answer WeChat_AndroidHelps OnCompleteCallback " + answer + "\nwait 0.1");
+    EXPECT_EQ(entries, expected) << answer;
+  }
+}
+
+}  // namespace
+}  // namespace simmer
