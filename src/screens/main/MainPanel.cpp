@@ -76,6 +76,8 @@ void MainPanel::BindButtons() {
 
   AddGatedListen(*levelBtn, [this] { StartLevel(); });
   AddGatedListen(*iconBtn, OpenPanel<SetPanel>);
+  AddGatedListen(*cashBtn, [] { UIManager::Instance().ShowPopUp<WithdrawUI>().UpdateUI(); });
+  AddGatedListen(*saveMoneyBtn, OpenPanel<PiggyBankUI>);
   AddGatedListen(*doubleAwardBtn, MainOffers::OfferDoubleEarnings);
   AddGatedListen(*cashBtn, OpenPanel<WithdrawUI>);
   AddGatedListen(*saveMoneyBtn, OpenPanel<PiggyBankUI>);

@@ -45,6 +45,29 @@ TEST_P(MainPanelVariantTest, BothBoostsStartAndCountDown) {
   EXPECT_THAT(TextOf("hotSellText"), testing::EndsWith("/20"));
 }
 
+TEST_F(MainPanelTest, EachFeatureButtonOpensItsPanel) {
+  const std::pair<std::string, std::string> kFeatures[] = {
+      {"cashBtn", "WithdrawUI"},
+      {"saveMoneyBtn", "PiggyBankUI"},
+      {"RedBtn", "OpenRedPopup3"},
+  };
+  OpenRestaurant();
+  for (const auto& [button, panel] : kFeatures) {
+    Run("tap MainPanel/" + button + "\nuntil " + panel + " 1");
+    UIManager::Instance().HideAllPopUp();
+    Run("wait 0.5");
+  }
+}
+
+TEST_P(MainPanelVariantTest, GivesWayToALevelAndComesBackAfterIt) {
+  OpenRestaurant(GetParam());
+  GameDate::Instance().AddFood(-10);
+  Run("tap levelBtn");
+  Run("until_scene GameScene\nwait 6\nexpect MainPanel not in panels");
+  GameControlMgr::Instance().ExitGame();
+  Run("until MainPanel\nwait 2\ntap customerBtn");
+}
+
 TEST_F(MainPanelTest, LaterHotSalesAskFirstAndEndWithTheDailyUses) {
   OpenRestaurant();
   HotSellControl& hotSale = HotSellControl::Instance();
