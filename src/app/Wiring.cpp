@@ -9,6 +9,7 @@
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/player/LevelInfoMgr.h"
 #include "rewards/economy/ConfigMgr.h"
+#include "screens/guide/GuideMgr.h"
 #include "screens/main/MainPanel.h"
 #include "ui/UIHooks.h"
 #include "ui/panels/UIManager.h"
@@ -36,6 +37,7 @@ void ConnectBridge() {
   links.playingLevel = [] { return GameDate::Instance().GetPlayingLevel(); };
   links.onlineMinutes = [] { return GameDate::Instance().OnLineTimes(); };
   links.isLevelRunning = [] { return MainGameMgr::Instance().IsRunningGameScense.Get(); };
+  links.isGuideComplete = [](int step) { return GuideMgr::Instance().GuideIsComplete(step); };
   links.showToast.Subscribe(links, [](const std::string& text) { ShowPublicTip::Instance().Show(text); });
   links.skipNextAwaken.Subscribe(links, ListenAwake::SkipNextReturn);
   links.videoShown.Subscribe(links, [] { PBMainGameMgr::Instance().Video_StartTime(); });

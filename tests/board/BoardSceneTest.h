@@ -3,6 +3,7 @@
 #include "board/GameScene.h"
 #include "board/rules/SketchedBoard.h"
 #include "support/GameTest.h"
+#include "support/TaughtBoosters.h"
 
 namespace simmer {
 
@@ -10,6 +11,7 @@ namespace simmer {
 class BoardSceneTest : public GameTest {
  protected:
   void SetUp() override {
+    Run(kBoostersTaught);
     LaunchScene("GameScene");
     game.Wait(0.2);
   }

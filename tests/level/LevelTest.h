@@ -4,6 +4,7 @@
 #include "board/rules/Sketch.h"
 #include "level/course/LevelCourse.h"
 #include "support/GameTest.h"
+#include "support/TaughtBoosters.h"
 
 namespace simmer {
 
@@ -17,7 +18,10 @@ class LevelTest : public GameTest {
     std::shared_ptr<const Goal> goal = std::make_shared<ReachScoreGoal>(1'000'000);
   };
 
-  LevelTest() { game.options.scriptedHost = true; }
+  LevelTest() {
+    game.options.scriptedHost = true;
+    Run(kBoostersTaught);
+  }
 
   /// Level 2 has neither a hint nor an envelope on a block.
   void LaunchAt(int level = 2) {

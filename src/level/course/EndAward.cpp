@@ -7,6 +7,7 @@
 #include "bridge/host/AndroidApiExtension.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputState.h"
+#include "level/menu/GameScense_Setting.h"
 #include "level/panels/Gamepanel_exit.h"
 #include "ui/panels/UIManager.h"
 #include "ui/sound/MusicManager.h"
@@ -39,6 +40,7 @@ void DismissLeaveQuestion() {
   auto* question = UIManager::Instance().GetBase<Gamepanel_exit>();
   if (!question || !question->IsShowing()) return;
   question->Hide();
+  if (auto* menu = Scenes().FindFirst<GameScense_Setting>()) menu->SettingBtn->Invoke();
 }
 
 }  // namespace

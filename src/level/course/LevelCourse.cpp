@@ -13,6 +13,7 @@
 #include "level/panels/Gamepanel_faild.h"
 #include "level/panels/Gamepanel_noStep.h"
 #include "level/panels/Gamepanel_win_pb.h"
+#include "level/props/GetPropPanel.h"
 #include "restaurant/GameControlMgr.h"
 #include "restaurant/MainGameMgr.h"
 #include "ui/panels/UIManager.h"
@@ -69,6 +70,7 @@ void LevelCourse::StartGame() {
   limit->Run(scene_->level.limit);
   gameUi->SetGoals(scene_->level.goals);
   scene_->gameStarted = true;
+  PBMainGameMgr::Instance().CheckPlayingGuide();
 }
 
 void LevelCourse::PerformMove(bool updateLimits) {
@@ -101,6 +103,8 @@ void LevelCourse::RestartGame() {
 }
 
 void LevelCourse::Win() {
+  UIManager& ui = UIManager::Instance();
+  if (auto* offer = ui.GetBase<GetPropPanel>(); offer && offer->IsShowing()) offer->Hide();
   scene_->isBanClickProp.Set(true);
   EndGame();
   UnlockLevelAfter(scene_->level.id);

@@ -5,6 +5,7 @@
 #include "level/entry/LevelEntry.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
+#include "screens/guide/GuideMgr.h"
 #include "ui/panels/UIManager.h"
 #include "ui/tips/ShowPublicTip.h"
 
@@ -28,7 +29,10 @@ void Gamepanel_start::Awake() {
   AddOverrideListen(*StartGameBtn, [this] { OnStart(); });
 }
 
-void Gamepanel_start::Show() { UIBase::Show(); }
+void Gamepanel_start::Show() {
+  UIBase::Show();
+  if (LevelsNeedPopularity()) CloseBnt->SetActive(GuideMgr::Instance().GetGuideData.IsEnterGameScense);
+}
 
 void Gamepanel_start::Hide() {
   UIBase::Hide();

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "foundation/MonoSingleton.h"
 #include "level/mode/PBMainGameMgr.h"
+#include "rewards/wallet/HB_OpenPanel.h"
 #include "ui/panels/UIManager.h"
 
 namespace simmer {
@@ -12,7 +13,10 @@ SIMMER_COMPONENT(ListenAwake);
 
 namespace {
 
-void OfferEnvelope() { PBMainGameMgr::Instance().ShowHb("game_awaken_video"); }
+void OfferEnvelope() {
+  const auto* popup = UIManager::Instance().GetBase<HB_OpenPanel>();
+  if (!popup || !popup->IsShowing()) PBMainGameMgr::Instance().ShowHb("game_awaken_video");
+}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "engine/time/Observable.h"
 #include "foundation/Singlton.h"
+#include "level/mode/BoosterTutorial.h"
+#include "level/mode/EnvelopeChain.h"
 #include "level/mode/LevelStopwatch.h"
 
 namespace simmer {
@@ -22,13 +24,25 @@ class PBMainGameMgr : public Singlton<PBMainGameMgr> {
   void Video_StartTime();
   void Video_EndTime();
 
+  /// Explains the level's new obstacle, once per installation.
+  void CheckPlayingGuide();
+
+  void SetPropHand(Node& hand) { tutorial_.SetHand(hand); }
+  /// Points at boosters on the board, and restricts taps to them, unless that kind has been taught.
+  void ShowPropGuide(const std::vector<Node*>& objs, PropGuideType type) { tutorial_.Show(objs, type); }
+  bool IsOnlyClicGuideBlock() const { return tutorial_.IsRunning(); }
+  bool IsTrueOnlyObj(const Node& obj) const { return tutorial_.PointsAt(obj); }
+  void ClickOnlyObj() { tutorial_.End(); }
+
   /// Whether wins count towards the prize wheel; the parameter host may switch it off.
   Observable<bool> isOpenPassLevelLottery{true};
 
  private:
   void RequestLotterySwitch();
 
+  EnvelopeChain envelopes_;
   LevelStopwatch stopwatch_;
+  BoosterTutorial tutorial_;
 };
 
 }  // namespace simmer

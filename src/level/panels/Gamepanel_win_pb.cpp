@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "foundation/util/ActiveExtension.h"
 #include "level/mode/PBMainGameMgr.h"
+#include "level/wheel/Gamepanel_tabel_pb.h"
+#include "level/wheel/PassLevlTabelMgr.h"
 #include "restaurant/MainGameMgr.h"
 #include "ui/panels/UIManager.h"
 #include "ui/sound/MusicManager.h"
@@ -27,6 +29,7 @@ void Gamepanel_win_pb::Start() {
     Hide();
     RunAction(clickContinue_);
   });
+  AddOverrideListen(*GotoLotteryBtn, [this] { GoToLottery(); });
 }
 
 void Gamepanel_win_pb::Show() {
@@ -34,6 +37,10 @@ void Gamepanel_win_pb::Show() {
   const int level = MainGameMgr::Instance().GetPlayingLevel();
   UmengDisMgr::Instance().CountOnPeoples("level_win", level);
   PBMainGameMgr::Instance().CountLevel_Eixt(level, true);
+  mWInpanlTabelSlider->RefreshUI();
+  const bool hasSpin = PassLevlTabelMgr::Instance().IsGoLottery();
+  GotoLotteryBtn->SetActive(hasSpin);
+  ContinueBtn->SetActive(!hasSpin);
 }
 
 void Gamepanel_win_pb::Hide() {
@@ -63,6 +70,12 @@ Routine Gamepanel_win_pb::ShowStars(int count) {
     tween::Scale(star, 1, kStarGrowSeconds).Eased(Ease::OutBack);
     MusicManager::Instance().PlaySFX(fmt::format("victory_star_sfx{}", i + 1));
   }
+}
+
+void Gamepanel_win_pb::GoToLottery() {
+  Hide();
+  UIManager::Instance().ShowPopUp<Gamepanel_tabel_pb>().SetCloseBtnLogic(clickContinue_);
+  PassLevlTabelMgr::Instance().SetPassLevel(0);
 }
 
 }  // namespace simmer

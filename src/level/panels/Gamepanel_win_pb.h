@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/panels/Win_pb_targetinfo.h"
+#include "level/wheel/WinPanel_TabelSlider.h"
 #include "ui/panels/UIBase.h"
 
 namespace simmer {
@@ -17,11 +18,13 @@ class Gamepanel_win_pb : public UIBase {
   std::vector<Ref<Node>> Starts;
   Ref<Text> Levelinfos;
   Ref<Button> ContinueBtn, GotoLotteryBtn;
+  Ref<WinPanel_TabelSlider> mWInpanlTabelSlider;
 
-  SIMMER_BIND(UIBase, Targetinfo, Starts, Levelinfos, ContinueBtn, GotoLotteryBtn)
+  SIMMER_BIND(UIBase, Targetinfo, Starts, Levelinfos, ContinueBtn, GotoLotteryBtn, mWInpanlTabelSlider)
 
  private:
   void Start() override;
+  void GoToLottery();
   Routine ShowStars(int count);
 
   Action clickContinue_;

@@ -25,6 +25,7 @@ TEST_F(BlockEnvelope, NoBlockCarriesOneBeforeTheThirdLevel) {
 }
 
 TEST_F(BlockEnvelope, RidesOnTheFirstPieceAfterTheSecondTapAndOpensWhenThatLeaves) {
+  Make(R"(<include prefab="Prefabs/UIRoot" opensMainScreen="false"/>)");
   LayPair(3);
   ClearPair();
   EXPECT_FALSE(Envelopes().Carrier());
@@ -37,6 +38,7 @@ TEST_F(BlockEnvelope, RidesOnTheFirstPieceAfterTheSecondTapAndOpensWhenThatLeave
   game.Wait(1);
   EXPECT_FALSE(Envelopes().Carrier()) << "a level has one envelope";
   EXPECT_EQ(Run("visible BlockRed"), "false");
+  EXPECT_TRUE(IsPanelReady("HB_OpenPanel"));
 }
 
 TEST_F(BlockEnvelope, BubblesBreatheOneAfterAnother) {

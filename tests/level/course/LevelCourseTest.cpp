@@ -64,7 +64,7 @@ TEST_F(LevelCourseTest, AVideoThatEndsAfterGivingUpDoesNotRestartPlay) {
 
 TEST_F(LevelCourseTest, ACollectableThatLandsAfterTheLastMoveStillWins) {
   Play({"f3", "f4", "22"}, {.limit = 1, .goal = Collect(Collectable, 2)});
-  Run("cell 0 2\nuntil Gamepanel_win_pb");
+  Run("cell 0 2\nuntil HB_OpenPanel");
   EXPECT_EQ(UIManager::Instance().Find("Gamepanel_noStep"), nullptr);
 }
 
@@ -84,7 +84,7 @@ TEST_F(LevelCourseTest, TheAwardConvertsAsManyPiecesAsQualify) {
   Play({"223"}, {.limit = 11, .goal = Collect(Block2, 2)});
   Run("cell 0 0\nwait 1");
   const int score = Scene().State().score;
-  Run("cell 0 0\nuntil Gamepanel_win_pb");
+  Run("cell 0 0\nuntil HB_OpenPanel");
   EXPECT_EQ(Limit(), "7");
   EXPECT_GT(Scene().State().score, score + 3 * 600);
   EXPECT_THAT(Scene().Rules().Cells().Boosters(), testing::IsEmpty());
@@ -94,7 +94,7 @@ TEST_F(LevelCourseTest, ATapSkipsTheAwardWhileRaysInFlightStillLand) {
   Play({"22345", "34534", "45345"}, {.limit = 15, .goal = Collect(Block2, 2)});
   Run("cell 0 0");
   game.WaitUntil([] { return Scene().currentLimit == 12; }, "two rays");
-  Run("cell 0 0\nuntil Gamepanel_win_pb 0.5\nwait 3");
+  Run("cell 0 0\nuntil HB_OpenPanel 0.5\nwait 3");
   EXPECT_GE(Scene().currentLimit, 11);
   EXPECT_EQ(Scene().Rules().Cells().Boosters().size(), 14 - Scene().currentLimit);
 }

@@ -3,8 +3,10 @@
 #include "board/rules/Bot.h"
 #include "drive/Command.h"
 #include "drive/Screen.h"
+#include "foundation/MonoSingleton.h"
 #include "level/mode/PBMainGameMgr.h"
 #include "level/panels/Gamepanel_target.h"
+#include "screens/guide/PlayGuidePanel.h"
 #include "ui/curtain/LoadingPanel.h"
 
 namespace simmer {
@@ -26,10 +28,27 @@ bool IsPlayersTurn() {
   return scene && ShowingPanels().empty() && scene->IsAtRest() && scene->taps.IsOpen();
 }
 
+void TapHintAway(Driver& driver) {
+  const PlayGuidePanel* box = InstanceOf<PlayGuidePanel>();
+  if (box && box->IsAwaitingTap() && ShowingPanels().empty()) driver.TapScreen(ScreenSize() / 2);
+}
+
 /// False when a popup came instead.
 bool AwaitTurn(Driver& driver) {
-  driver.WaitUntil([&] { return IsPlayersTurn() || IsPopupWaiting(); }, "the player's turn");
+  driver.WaitUntil(
+      [&] {
+        TapHintAway(driver);
+        return IsPlayersTurn() || IsPopupWaiting();
+      },
+      "the player's turn");
   return IsPlayersTurn();
+}
+
+std::optional<int> TutorialCell(GameScene& scene) {
+  for (const rules::PieceRef booster : scene.Rules().Cells().Boosters()) {
+    if (PBMainGameMgr::Instance().IsTrueOnlyObj(scene.PieceOf(booster.id)->GetNode())) return booster.cell;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -42,7 +61,8 @@ DRIVE_ACTION(autoplay) {
   while (AwaitTurn(driver)) {
     if (GameTime() > deadline) throw EngineError("no panel opened in {} s of play", kAutoplaySeconds);
     GameScene& scene = GameScene::Instance();
-    const std::optional<int> cell = bot.ChooseCell(scene.Rules());
+    std::optional<int> cell = TutorialCell(scene);
+    if (!cell) cell = bot.ChooseCell(scene.Rules());
     cell ? driver.TapScreen(scene.mainCamera->WorldToScreen(scene.CellPosition(*cell))) : driver.Frame();
   }
 }

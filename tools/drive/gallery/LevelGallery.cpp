@@ -4,6 +4,8 @@
 #include "level/panels/Gamepanel_noStep.h"
 #include "level/panels/Gamepanel_target.h"
 #include "level/panels/Gamepanel_win_pb.h"
+#include "level/props/GetPropPanel.h"
+#include "level/wheel/LotteryRewardPanel.h"
 
 namespace simmer {
 namespace {
@@ -39,6 +41,12 @@ GALLERY(Gamepanel_noStep) {
 
 GALLERY(Gamepanel_noStep_time) {
   UIManager::Instance().ShowPopUp<Gamepanel_noStep>().SetOffer(LimitType::Time, 20);
+}
+
+GALLERY(GetPropPanel) { UIManager::Instance().ShowPopUp<GetPropPanel>().ShowPropType(PropType::DaoJuHe); }
+
+GALLERY(LotteryRewardPanel) {
+  UIManager::Instance().ShowPopUp<LotteryRewardPanel>().SetGetBtnClick(3.28f, {});
 }
 
 }  // namespace simmer
