@@ -3,11 +3,13 @@
 #include "engine/time/Tween.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/fixtures/FitmentControl.h"
+#include "screens/guide/GuideMgr.h"
 #include "ui/tips/ShowPublicTip.h"
 
 namespace simmer {
 namespace {
 
+constexpr int kSecondTableGuide = 306;
 constexpr float kPulseScale = 0.75f;
 constexpr float kPulseSeconds = 0.5f;
 
@@ -26,6 +28,7 @@ void DeskClick::ClickThis() {
   StopHandGuide();
   const MainGameMgr& restaurant = MainGameMgr::Instance();
   if (Index == 1 || !restaurant.isOnlyShowMainPanel || restaurant.IsRunningGameScense.Get()) return;
+  if (!GuideMgr::Instance().GuideIsComplete(kSecondTableGuide)) return;
 
   FitmentLookInfo* table = GetUnLockInfo(FitymentType::Seat, Index);
   if (!table) return;

@@ -6,6 +6,7 @@
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "screens/dialogs/GetFoodPanel.h"
+#include "screens/guide/GuideMgr.h"
 #include "ui/panels/UIManager.h"
 #include "ui/tips/ShowPublicTip.h"
 
@@ -37,7 +38,7 @@ void OfferFood() {
 SIMMER_COMPONENT(FoodBoxListentr);
 
 void FoodBoxListentr::ClickThis() {
-  if (!MainGameMgr::Instance().isOnlyShowMainPanel) return;
+  if (!GuideMgr::Instance().IsComtetAllGuide() || !MainGameMgr::Instance().isOnlyShowMainPanel) return;
   UmengDisMgr::Instance().CountOnNumber("food_icon");
   if (GameDate::Instance().FoodIsMax()) return ShowPublicTip::Instance().Show("食材已满");
   OfferFood();

@@ -2,6 +2,7 @@
 
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/staff/LaborerMgr.h"
+#include "screens/guide/GuideMgr.h"
 
 namespace simmer {
 namespace {
@@ -21,7 +22,7 @@ void ListenCookTabelClick::Update() {
 
 void ListenCookTabelClick::ClickThis() {
   ListenScenseClickBase::ClickThis();
-  if (!MainGameMgr::Instance().isOnlyShowMainPanel) return;
+  if (!GuideMgr::Instance().IsComtetAllGuide() || !MainGameMgr::Instance().isOnlyShowMainPanel) return;
   if (Chef().Lv > kLastHiringLevel) return;
 }
 
