@@ -8,6 +8,7 @@
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/player/LevelInfoMgr.h"
+#include "rewards/capsule/TwistedData.h"
 #include "rewards/economy/ConfigMgr.h"
 #include "screens/guide/GuideMgr.h"
 #include "screens/main/MainPanel.h"
@@ -47,6 +48,7 @@ void ConnectBridge() {
     GameDate::Instance().SaveData();
   });
   links.afterRewardedVideo.Subscribe(links, [] { ConfigMgr::Instance().UpdateUserValue(); });
+  links.afterRewardedVideo.Subscribe(links, [] { TwistedData::Instance().GetTwistedPro(); });
   links.showRedEnvelope.Subscribe(links, [](const std::string& placement, Action onOpen) {
     MainGameMgr::Instance().ShowHBOpenPanel(placement, {}, std::move(onOpen));
   });

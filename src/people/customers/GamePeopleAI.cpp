@@ -19,6 +19,7 @@
 #include "restaurant/food/EnergyMgr.h"
 #include "restaurant/seats/DeskControl.h"
 #include "restaurant/seats/DeskItem.h"
+#include "rewards/capsule/OrderSystem.h"
 #include "screens/talk/RoleWordManager.h"
 #include "screens/talk/ShowDishes.h"
 
@@ -211,6 +212,7 @@ void GamePeopleAI::GoToSeat() {
   characterControl->GoToPoint(seatPoint_, [this] {
     Enter(State::EatTingArea_Order);
     canSearch_ = false;
+    OrderSystem::Instance().AddCusFill(1);
     GameDate::Instance().SetEnterClient(false, 1);
   });
 }
