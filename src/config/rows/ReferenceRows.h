@@ -26,6 +26,16 @@ struct Config_LevelScore {
 };
 SIMMER_SHEET(Config_LevelScore, "GameConfig", TypeID);
 
+/// The level mode's reward for a band of advertisement value.
+struct pebblor_ecpm {
+  int ID = 0;
+  int ecpmMin = 0;
+  int ecpmMax = 0;
+  float RewardNum = 0;
+  SIMMER_FIELDS(ID, ecpmMin, ecpmMax, RewardNum)
+};
+SIMMER_SHEET(pebblor_ecpm, "PebblorConfig", ID);
+
 /// What a task type counts.
 struct Config_TaskTypeInfo {
   std::string Dir;

@@ -1,2 +1,0 @@
-// Including a row class is what puts its sheet on the list that start-up loads.
-#include "level/mode/pebblor_ecpm.h"
