@@ -13,6 +13,7 @@
 #include "screens/dialogs/FoodMaxPanel.h"
 #include "screens/dialogs/GukeMaxPanel.h"
 #include "screens/main/MainPanel.h"
+#include "screens/manage/staff/StaffDetailsPanel.h"
 #include "ui/curtain/LoadingPanel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/tips/ShowFingerManager.h"
@@ -36,7 +37,7 @@ void WarnBeforeLevel(void (*remedy)()) {
   });
 }
 
-void OfferBetterWaiters() {}
+void OfferBetterWaiters() { StaffDetailsPanel::Open(LaborerData::RoleType::Waiter, true); }
 
 void PointAtCallButton() {
   if (ShowFingerManager* hand = ShowFingerManager::Existing()) hand->ShowFinger(hand->lankePos);
