@@ -4,6 +4,7 @@
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/fixtures/FitmentControl.h"
 #include "screens/guide/GuideMgr.h"
+#include "screens/manage/fixtures/FixDetailsPanel.h"
 #include "ui/tips/ShowPublicTip.h"
 
 namespace simmer {
@@ -35,6 +36,7 @@ void DeskClick::ClickThis() {
   if (!FitmentData::IsUnlock(FitymentType::Seat, Index - 1, 1)) {
     ShowPublicTip::Instance().Show("请先解锁上一张桌子");
   } else if (!table->IsUnlock) {
+    FixDetailsPanel::Open(*table);
   }
 }
 

@@ -1,8 +1,9 @@
 #include "restaurant/taps/ListenCookTabelClick.h"
 
 #include "restaurant/MainGameMgr.h"
-#include "restaurant/staff/LaborerMgr.h"
+#include "restaurant/staff/LaborerData.h"
 #include "screens/guide/GuideMgr.h"
+#include "screens/manage/staff/StaffDetailsPanel.h"
 
 namespace simmer {
 namespace {
@@ -10,20 +11,20 @@ namespace {
 /// Upgrades beyond this one hire nobody.
 constexpr int kLastHiringLevel = 4;
 
-LaborerInfo& Chef() { return LaborerMgr::Instance().GetInfo(LaborerData::RoleType::Chef); }
+int ChefLevel() { return LaborerData::GetData(LaborerData::RoleType::Chef).Lv; }
 
 }  // namespace
 
 SIMMER_COMPONENT(ListenCookTabelClick);
 
 void ListenCookTabelClick::Update() {
-  if (LaborerData::GetData(LaborerData::RoleType::Chef).Lv >= Index) SetActive(false);
+  if (ChefLevel() >= Index) SetActive(false);
 }
 
 void ListenCookTabelClick::ClickThis() {
   ListenScenseClickBase::ClickThis();
   if (!GuideMgr::Instance().IsComtetAllGuide() || !MainGameMgr::Instance().isOnlyShowMainPanel) return;
-  if (Chef().Lv > kLastHiringLevel) return;
+  if (ChefLevel() <= kLastHiringLevel) StaffDetailsPanel::Open(LaborerData::RoleType::Chef);
 }
 
 }  // namespace simmer

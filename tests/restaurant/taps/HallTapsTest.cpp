@@ -35,6 +35,21 @@ TEST_F(HallTapsTest, ATableOutOfTurnIsRefusedAndItsHandGoes) {
   EXPECT_TRUE(std::ranges::any_of(texts, [](Text* text) { return text->GetText() == "请先解锁上一张桌子"; }));
 }
 
+TEST_F(HallTapsTest, TheNextTableIsOfferedUntilItIsOpen) {
+  Tap("Desk2");
+  Run("until FixDetailsPanel\nwait 0.5\ntap FixDetailsPanel/NoVideoBtn\nwait 2");
+  EXPECT_FALSE(Scenes().At("Desk2/UnlockIcon").IsActive());
+  Tap("Desk2");
+  EXPECT_THAT(Run("wait 0.5\npanels"), testing::Not(HasSubstr("FixDetailsPanel")));
+  Tap("Desk3");
+  Run("until FixDetailsPanel 1");
+}
+
+TEST_F(HallTapsTest, AnIdleStationOffersTheChefsUpgrade) {
+  Tap("station2");
+  Run("until StaffDetailsPanel 1");
+}
+
 TEST_F(HallTapsTest, TheFoodBoxGivesFoodForAVideo) {
   const int before = GameDate::Instance().GetFood();
   Tap("foodBox");
