@@ -19,6 +19,7 @@
 #include "restaurant/player/LevelInfoMgr.h"
 #include "restaurant/player/Popularity.h"
 #include "screens/daily/TodayCompleteTaskMgr.h"
+#include "screens/guide/GuideMgr.h"
 #include "screens/main/MainPanel.h"
 #include "screens/quests/MainTaskMgr.h"
 #include "ui/UIExtension.h"
@@ -173,7 +174,9 @@ double MainGameMgr::SupplementCoin() const { return ShortageOffers::CoinGrant();
 
 double MainGameMgr::CountSupplementCoin(double price) const { return ShortageOffers::CoinGrantFor(price); }
 
-void MainGameMgr::CheckAutoShowGameSchdulePanel() { HuoguoAutoShowPanelData::Instance().TakeMilestone(); }
+void MainGameMgr::CheckAutoShowGameSchdulePanel() {
+  if (HuoguoAutoShowPanelData::Instance().TakeMilestone()) GuideMgr::Instance().ShowGuide_112();
+}
 
 int MainGameMgr::GetPlayingLevel() const { return GameDate::Instance().GetPlayingLevel(); }
 

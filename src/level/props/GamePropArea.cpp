@@ -37,6 +37,7 @@ void OfferMore(PropType type) {
 
 void GamePropArea::Start() {
   scene_ = GameScene::Instance();
+  GameScenseData::Instance().Publish();
   AddOverrideListen(*Resetbtn, [this] { Press(PropType::Shaizi); });
   AddOverrideListen(*CleanBtn, [this] { Press(PropType::Chuizi); });
   AddOverrideListen(*PropboxBtn, [this] { Press(PropType::DaoJuHe); });
@@ -62,6 +63,10 @@ void GamePropArea::Press(PropType type) {
   if ((armed_ == type && type != PropType::Chuizi) || !CanUse(type)) return;
   armed_ = type;
   hint->Show(type);
+  OnCleanBtnPressed();
+}
+
+void GamePropArea::OnCleanBtnPressed() const {
   scene_->taps.isCleanTile = true;
   scene_->FadeInInGameBoosterOverlay();
 }

@@ -11,6 +11,8 @@ class GamePropArea : public Component {
  public:
   /// Disarms every prop and hides the hint.
   void ResetSwitch();
+  /// Hands the next tap on the board to whichever prop is armed.
+  void OnCleanBtnPressed() const;
 
   Ref<Button> Resetbtn, CleanBtn, PropboxBtn;
   Ref<UseBoosterPanel> hint;

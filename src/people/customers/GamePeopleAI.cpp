@@ -20,6 +20,7 @@
 #include "restaurant/seats/DeskControl.h"
 #include "restaurant/seats/DeskItem.h"
 #include "rewards/capsule/OrderSystem.h"
+#include "screens/guide/GuideMgr.h"
 #include "screens/talk/RoleWordManager.h"
 #include "screens/talk/ShowDishes.h"
 
@@ -244,6 +245,7 @@ void GamePeopleAI::CallWaiter() {
   // The player takes the order, by a tap on the dish.
   const int dish = ClientClickFoodMgr::Instance().ClientClickFood(GetNode());
   ClientCallMgr::Instance().RemoveNeedServerClient(GetNode());
+  GuideMgr::Instance().TryShowGuide_303(GetTalkBox().GetNode(), *GetTalkBox().ClickArea);
   ShowOrder([this, dish] { OrderFood(dish); });
 }
 

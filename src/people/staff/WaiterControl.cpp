@@ -8,6 +8,7 @@
 #include "people/staff/Haste.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/food/EnergyMgr.h"
+#include "screens/guide/GuideMgr.h"
 #include "screens/talk/RoleWordManager.h"
 
 namespace simmer {
@@ -106,6 +107,7 @@ Routine WaiterControl::TakeOrder(Ref<GamePeopleAI> customer, bool afterDelivery)
   customer->ShowOrder();
   co_await Walk(customer->orderPoint);
   co_await Seconds(kPauseBeforeBow);
+  GuideMgr::Instance().TryShowGuide_103();
 
   if (!afterDelivery) Say(GetTalkBox(), RoleWordManager::RoleState::State);
   UpdateAniState(bow);

@@ -1,6 +1,5 @@
 #include "restaurant/manager/CustomerDrops.h"
 
-#include "bridge/Bridge.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/boosts/HotSellControl.h"
@@ -8,6 +7,7 @@
 #include "screens/drops/QiPaoPointManager.h"
 #include "screens/drops/RemaiIconFly.h"
 #include "screens/drops/StarPointManger.h"
+#include "screens/guide/GuideMgr.h"
 #include "screens/main/MainPanel.h"
 #include "ui/effects/EffectName.h"
 #include "ui/effects/GameEffectMgr.h"
@@ -22,28 +22,25 @@ constexpr float kBubbleReach = 1.5f;
 constexpr float kGlintSeconds = 0.5f;
 constexpr int kPercentOfEarlyStars = 51;
 
-// Steps of the tutorial.
-constexpr int kBubbleStep = 105;
-constexpr int kLastStepOfVariant1 = 110;
-constexpr int kLastStepOfVariant2 = 306;
-
-bool IsDone(int step) { return GameLinks::Instance().isGuideComplete(step); }
+bool IsDone(int step) { return GuideMgr::Instance().GuideIsComplete(step); }
 
 bool IsHallInView() {
   return MainGameMgr::Instance().isOnlyShowMainPanel && !MainGameMgr::Instance().IsRunningGameScense.Get();
 }
 
 bool MayDropStar() {
-  if (Build().variant == 1 && !IsDone(kLastStepOfVariant1)) return false;
-  if (Build().variant != 3 && !(IsDone(kBubbleStep) && IsHallInView())) return false;
+  if (Build().variant == 1 && !IsDone(guide::kPiggyBank)) return false;
+  if (Build().variant != 3 && !(IsDone(guide::kBubble) && IsHallInView())) return false;
   if (HotSellControl::Instance().IsHotTime()) return false;
-  return Chance().Range(0, 100) < kPercentOfEarlyStars || IsDone(kLastStepOfVariant1);
+  return Chance().Range(0, 100) < kPercentOfEarlyStars || IsDone(guide::kPiggyBank);
 }
 
 bool MayDropBubble() {
   switch (Build().variant) {
-    case 1: return IsDone(kLastStepOfVariant1) && IsHallInView();
-    case 2: return IsDone(kLastStepOfVariant2) && IsHallInView();
+    case 1:
+      return IsDone(guide::kPiggyBank) && GuideMgr::Instance().GetGuideData.IsEnterGameScense &&
+             IsHallInView();
+    case 2: return IsDone(guide::kSecondTable) && IsHallInView();
     default: return true;
   }
 }
@@ -75,11 +72,15 @@ void OpenBubble() { MainGameMgr::Instance().ShowHbOpenPanel(); }
 }  // namespace
 
 void CustomerDrops::DropStar(Vec2 customer) {
-  if (MayDropStar()) Drop<StarPointManger, RemaiIconFly>(customer, kStarReach, CollectStar);
+  if (MayDropStar() && Drop<StarPointManger, RemaiIconFly>(customer, kStarReach, CollectStar)) {
+    GuideMgr::Instance().TryShowGuide_111();
+  }
 }
 
 void CustomerDrops::DropBubble(Vec2 customer) {
-  if (MayDropBubble()) Drop<QiPaoPointManager, QiPaoIconFly>(customer, kBubbleReach, OpenBubble);
+  if (MayDropBubble() && Drop<QiPaoPointManager, QiPaoIconFly>(customer, kBubbleReach, OpenBubble)) {
+    GuideMgr::Instance().TryShowGudie_105();
+  }
 }
 
 }  // namespace simmer

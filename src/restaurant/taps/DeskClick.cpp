@@ -10,7 +10,6 @@
 namespace simmer {
 namespace {
 
-constexpr int kSecondTableGuide = 306;
 constexpr float kPulseScale = 0.75f;
 constexpr float kPulseSeconds = 0.5f;
 
@@ -29,7 +28,7 @@ void DeskClick::ClickThis() {
   StopHandGuide();
   const MainGameMgr& restaurant = MainGameMgr::Instance();
   if (Index == 1 || !restaurant.isOnlyShowMainPanel || restaurant.IsRunningGameScense.Get()) return;
-  if (!GuideMgr::Instance().GuideIsComplete(kSecondTableGuide)) return;
+  if (!GuideMgr::Instance().GuideIsComplete(guide::kSecondTable)) return;
 
   FitmentLookInfo* table = GetUnLockInfo(FitymentType::Seat, Index);
   if (!table) return;

@@ -4,6 +4,7 @@
 #include "foundation/util/ActiveExtension.h"
 #include "rewards/account/RedWithdrawData.h"
 #include "rewards/envelopes/RedEnvelope.h"
+#include "screens/guide/GuideMgr.h"
 #include "ui/panels/UIManager.h"
 #include "ui/sound/MusicManager.h"
 
@@ -30,6 +31,7 @@ void OpenRedPopup3::Start() {
 void OpenRedPopup3::Show() {
   MusicManager::Instance().PlaySFX("get_money_sfx");
   UIBase::Show();
+  GuideMgr::Instance().ShowGuide_13();
   btnOpen->GetNode().SetScale(1);
   for (const auto& button : {btnOpen, btnOpen2}) {
     button->GetNode().Get<Image>("Icon").SetSprite(BtnSprites[RedEnvelope::IsFree() ? 0 : 1]);

@@ -10,6 +10,7 @@
 #include "rewards/withdrawal/WithdrawUI.h"
 #include "screens/fly/RedFly.h"
 #include "screens/fly/YuanBaoFly.h"
+#include "screens/guide/GuideMgr.h"
 #include "screens/main/MainPanel.h"
 #include "ui/panels/UIManager.h"
 
@@ -46,11 +47,13 @@ void RedTwoPopup::Start() {
 void RedTwoPopup::Show() {
   UIBase::Show();
   btnClose2->GetNode().SetScale(localScale);
+  GuideMgr::Instance().ShowGuide_14();
 }
 
 void RedTwoPopup::Hide() {
   UIBase::Hide();
   StopAnimations();
+  GuideMgr::Instance().CompleteGuide(guide::kFirstEnvelope);
 }
 
 void RedTwoPopup::OnOpen(float voucher, float add, const std::string& id, Action closeCb, Action doubleCb) {

@@ -6,6 +6,7 @@
 #include "rewards/piggy_bank/PiggyBankData.h"
 #include "rewards/withdrawal/ExplainUI.h"
 #include "rewards/withdrawal/WithdrawRecordUI.h"
+#include "screens/guide/GuideMgr.h"
 #include "ui/panels/UIManager.h"
 #include "ui/tips/ShowPublicTip.h"
 
@@ -42,7 +43,10 @@ void PiggyBankUI::Show() {
   UmengDisMgr::Instance().CountOnNumber("cqg_show");
 }
 
-void PiggyBankUI::Hide() { UIBase::Hide(); }
+void PiggyBankUI::Hide() {
+  UIBase::Hide();
+  GuideMgr::Instance().CompleteGuide(guide::kPiggyBank);
+}
 
 void PiggyBankUI::OnRefresh() {
   const auto& bank = PiggyBankData::Instance();

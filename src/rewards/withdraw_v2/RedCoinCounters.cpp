@@ -3,6 +3,7 @@
 #include "engine/data/Numbers.h"
 #include "foundation/MonoSingleton.h"
 #include "rewards/withdraw_v2/ModelGameData.h"
+#include "screens/guide/GuideMgr.h"
 #include "ui/UIExtension.h"
 
 namespace simmer::Assets::Script::UI::WithdrawV2 {
@@ -17,7 +18,9 @@ Node* IconOf(const Component* counter, std::string_view name) {
 SIMMER_COMPONENT(Mainpanel_bigcoin);
 SIMMER_COMPONENT(MainPanel_smallRed);
 
-void RedCoinCounter::Start() { AddOverrideListen(*GotoBtn, {}); }
+void RedCoinCounter::Start() {
+  AddOverrideListen(*GotoBtn, [] { GuideMgr::Instance().IsComtetAllGuide(); });
+}
 
 Node* Mainpanel_bigcoin::FlyTarget() { return IconOf(InstanceOf<Mainpanel_bigcoin>(), "Image"); }
 
