@@ -16,12 +16,14 @@
 #include "screens/daily/TaskPanel.h"
 #include "screens/dialogs/HotSellAwardPanel.h"
 #include "screens/fly/CoinFly.h"
+#include "screens/guide/GuideMgr.h"
 #include "screens/main/ActivityPanel.h"
 #include "screens/main/AttractMeter.h"
 #include "screens/main/BoostReadouts.h"
 #include "screens/main/GuideGate.h"
 #include "screens/main/MainCounters.h"
 #include "screens/main/MainOffers.h"
+#include "screens/manage/ManagePanel.h"
 #include "screens/quests/MainTaskMgr.h"
 #include "screens/settings/SetPanel.h"
 #include "ui/UIExtension.h"
@@ -61,6 +63,7 @@ void MainPanel::Show() {
   DataGetMgr::Init();
   GetNode().Get<MainCounters>().ReadBalances();
   UIBase::Show();
+  GuideMgr::Instance().GreetOnMainScreen();
 }
 
 void MainPanel::Hide() {
@@ -79,8 +82,7 @@ void MainPanel::BindButtons() {
   AddGatedListen(*cashBtn, [] { UIManager::Instance().ShowPopUp<WithdrawUI>().UpdateUI(); });
   AddGatedListen(*saveMoneyBtn, OpenPanel<PiggyBankUI>);
   AddGatedListen(*doubleAwardBtn, MainOffers::OfferDoubleEarnings);
-  AddGatedListen(*cashBtn, OpenPanel<WithdrawUI>);
-  AddGatedListen(*saveMoneyBtn, OpenPanel<PiggyBankUI>);
+  AddGatedListen(*manageBtn, OpenPanel<ManagePanel>);
   AddGatedListen(*RedBtn, [] { MainGameMgr::Instance().ShowHBOpenPanel("player_video"); });
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/CanvasGroup.h"
+#include "foundation/GameVersionControl.h"
 #include "restaurant/MainGameMgr.h"
+#include "screens/guide/GuideMgr.h"
 #include "ui/panels/UIManager.h"
 
 namespace simmer {
@@ -20,6 +22,16 @@ bool MainScreenWatch::StandsAlone() const {
   });
 }
 
-void MainScreenWatch::Check() { MainGameMgr::Instance().isOnlyShowMainPanel = StandsAlone(); }
+void MainScreenWatch::Check() {
+  MainGameMgr& restaurant = MainGameMgr::Instance();
+  restaurant.isOnlyShowMainPanel = StandsAlone();
+  if (!restaurant.isOnlyShowMainPanel || GuideMgr::Instance().OfferNextGuide()) return;
+  if (GameVersionControl::VersionIndex() != 1) return;
+
+  restaurant.CheckAutoShowGameSchdulePanel();
+  if (restaurant.GameFoodState.Get() == MainGameMgr::FoodState::No && restaurant.isCanShowFoodPanel) {
+    restaurant.ShowFoodNotEnoughPanel();
+  }
+}
 
 }  // namespace simmer

@@ -6,7 +6,9 @@
 #include "foundation/MonoSingleton.h"
 #include "foundation/text/GameUnit.h"
 #include "restaurant/GameDate.h"
+#include "screens/guide/GuideMgr.h"
 #include "screens/main/MainPanel.h"
+#include "screens/manage/ManagePanel.h"
 #include "screens/quests/MainTaskMgr.h"
 #include "screens/quests/MainTaskPanel.h"
 #include "ui/UIExtension.h"
@@ -50,7 +52,7 @@ void UI_MaintaskControl::Redraw() {
       IsQuestOpen() ? static_cast<float>(quest.NowValue) / static_cast<float>(quest.Targetvalue) : 1;
   GotoBtn->SetActive(IsQuestOpen());
   GetBtn->SetActive(!IsQuestOpen());
-  IsShowArea.Set(true);
+  if (GuideMgr::Instance().GuideIsComplete(guide::kQuestStrip)) IsShowArea.Set(true);
 }
 
 void UI_MaintaskControl::ShowMainTaskPanel() {
@@ -87,14 +89,25 @@ void UI_MaintaskControl::SkipLogic() {
     WriteLog(line);
     ShowFinger(target);
   };
+  const auto manage = [](std::string_view line) -> ManagePanel& {
+    WriteLog(line);
+    return UIManager::Instance().ShowPopUp<ManagePanel>();
+  };
   switch (MainTaskMgr::Instance().GetData.TaskType) {
     case 1: return point(lankePos, "招揽顾客引导点击");
     case 3:
     case 8: return point(passLevel, "完成关卡模式");
     case 4: return point(earnDouble, "收益翻倍");
+    case 5: return manage("购买一种新的火锅").DishsTogClick(true);
     case 6: return point(remaiPos, "开启一次热卖");
+    case 7:
+    case 14: return manage("升级员工").StaffTogClick(true);
+    case 9:
+    case 11: return void(manage("购买家具"));
     case 10:
     case 15: return point(lankePos, "接待顾客");
+    case 12:
+    case 13: return manage("升级火锅").DishsTogClick(true);
     case 16: return WriteLog("打开红包");
     case 17: return point(remaiPos, "开启热卖");
     default: return;

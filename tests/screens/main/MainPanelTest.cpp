@@ -5,6 +5,7 @@
 #include "restaurant/inflow/AttractSystem.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
 #include "rewards/account/RedWithdrawData.h"
+#include "screens/guide/GuideMgr.h"
 #include "screens/main/MainPanel.h"
 #include "screens/main/MainScreenTest.h"
 #include "screens/quests/MainTaskMgr.h"
@@ -49,6 +50,7 @@ TEST_F(MainPanelTest, EachFeatureButtonOpensItsPanel) {
   const std::pair<std::string, std::string> kFeatures[] = {
       {"cashBtn", "WithdrawUI"},
       {"saveMoneyBtn", "PiggyBankUI"},
+      {"manageBtn", "ManagePanel"},
       {"RedBtn", "OpenRedPopup3"},
   };
   OpenRestaurant();
@@ -66,6 +68,15 @@ TEST_P(MainPanelVariantTest, GivesWayToALevelAndComesBackAfterIt) {
   Run("until_scene GameScene\nwait 6\nexpect MainPanel not in panels");
   GameControlMgr::Instance().ExitGame();
   Run("until MainPanel\nwait 2\ntap customerBtn");
+}
+
+TEST_F(MainPanelTest, AnUnfinishedTutorialShutsTheGatedButtons) {
+  OpenRestaurant(2);
+  GuideMgr::SetInstance(
+      std::make_shared<GuideMgr>(std::vector{guide::kSevenDayPlan, guide::kFirstEnvelope, guide::kQuestStrip,
+                                             guide::kFoodAfterOrder, guide::kTakeOrder}));
+  ExpectRefusal("manageBtn", "请先完成引导");
+  Run("tap taskBtn\nuntil TaskPanel");
 }
 
 TEST_F(MainPanelTest, LaterHotSalesAskFirstAndEndWithTheDailyUses) {

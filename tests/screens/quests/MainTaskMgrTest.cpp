@@ -50,6 +50,10 @@ TEST_F(MainTaskMgrTest, AnOpenQuestOnlyPointsTheWay) {
   Run("expect false in visible RedItem\ntap GotoBtn_Button\nwait 0.5\nexpect MainTaskPanel not in panels");
   EXPECT_NEAR(ShowFingerManager::Instance().hander->Position().x, Scenes().At("customerBtn").Position().x,
               0.01);
+
+  constexpr int kUpgradeStaff = 14;
+  Quests().GetData.TaskType = kUpgradeStaff;
+  Run("tap QuestStrip/GotoBtn\nuntil ManagePanel\nexpect true in visible staffPart");
 }
 
 TEST_F(MainTaskMgrTest, AWatchedVideoDoublesTheRewardButNeverClaimsASecondQuest) {
