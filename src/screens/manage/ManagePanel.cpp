@@ -4,6 +4,7 @@
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "screens/fly/RenqiFly.h"
+#include "screens/guide/GuideMgr.h"
 #include "screens/main/MainPanel.h"
 #include "screens/manage/Spending.h"
 #include "screens/manage/dishes/DishesAreaControl.h"
@@ -17,6 +18,10 @@ namespace simmer {
 namespace {
 
 constexpr int kPopularityIcons = 5;
+constexpr float kGuideDelay = 0.2f;
+constexpr int kFixtureGuide = 3;
+constexpr int kDishGuide = 6;
+constexpr double kDishGuideCoins = 300;
 
 struct ManageVisit {
   bool earnedPopularity = false;
@@ -63,6 +68,10 @@ void ManagePanel::Init() {
 void ManagePanel::Show() {
   Init();
   UIBase::Show();
+  After(kGuideDelay, [this] {
+    ThisPanelGuide();
+    GuideMgr::Instance().TryShowGuide_114();
+  });
   UmengDisMgr::Instance().CountOnNumber("store_show");
 }
 
@@ -91,6 +100,7 @@ void ManagePanel::DishsTogClick(bool isOn) {
   ShowTab(*dishsTog, *dishsPart, dishIcon, "菜品研发");
   DishesAreaControl& list = DishesAreaControl::Instance();
   dishsPartContent->ChildCount() > 0 ? list.RefrishItem() : list.CreatAreaItem();
+  GuideMgr::Instance().TryShowGuide_115();
 }
 
 void ManagePanel::StaffTogClick(bool isOn) {
@@ -98,6 +108,7 @@ void ManagePanel::StaffTogClick(bool isOn) {
   ShowTab(*staffTog, *staffPart, staffIcon, "员工招募");
   StaffAreaControl& list = *StaffAreaControl::Instance();
   staffPartContent->ChildCount() > 0 ? list.RefrishItem() : list.CreatAreaItem();
+  GuideMgr::Instance().TryShowGuide_116();
 }
 
 void ManagePanel::ShowTab(Toggle& tab, const Node& part, std::string_view plate, std::string title) {
@@ -121,6 +132,23 @@ void ManagePanel::MarkHall(bool chosen) {
 void ManagePanel::PrivateRoomTogClick(bool /*isOn*/) {
   PlayTap();
   SayRoomIsClosed();
+}
+
+void ManagePanel::ThisPanelGuide() {
+  if (!GuideMgr::Instance().GuideIsComplete(kFixtureGuide)) return RunGuide_3();
+  if (!GuideMgr::Instance().GuideIsComplete(kDishGuide)) RunGuide_6();
+}
+
+void ManagePanel::RunGuide_3() {
+  After(kGuideDelay, [this] {
+    const auto& row = GetNode().GetAll<FixSeatControl>().front()->content->Child(0).Get<FixChilditem>();
+    GuideMgr::Instance().ShowGuide_3(row.GetNode(), *row.getBtn);
+  });
+}
+
+void ManagePanel::RunGuide_6() {
+  if (const double missing = Shortfall(kDishGuideCoins); missing > 0) GameDate::Instance().AddCoins(missing);
+  After(kGuideDelay, [this] { GuideMgr::Instance().ShowGuide_6(dishsTog->GetNode(), *dishsTog); });
 }
 
 }  // namespace simmer

@@ -21,6 +21,12 @@ class ManagePanel : public UIBase {
   void HallTogClick(bool isOn);
   void PrivateRoomTogClick(bool isOn);
 
+  /// Starts the first of this screen's guides that is pending.
+  void ThisPanelGuide();
+  void RunGuide_3();
+  /// Also tops the coins up to what the guide spends.
+  void RunGuide_6();
+
   Ref<Toggle> fixTog, dishsTog, staffTog, hallTog, PrivateRoomTog;
   Ref<Button> exitBtn, roomContentBtn;
   Ref<Node> fixPart, dishsPart, staffPart, hallContent, dishsPartContent, staffPartContent;
