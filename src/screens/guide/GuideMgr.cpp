@@ -4,6 +4,7 @@
 #include "engine/data/SaveStore.h"
 #include "foundation/GameVersionControl.h"
 #include "restaurant/MainGameMgr.h"
+#include "screens/guide/GuidePanel.h"
 #include "ui/tips/ShowPublicTip.h"
 
 namespace simmer {
@@ -42,6 +43,7 @@ void GuideMgr::CompleteGuide(int guideID) {
 
 bool GuideMgr::IsComtetAllGuide() const {
   if (GameVersionControl::VersionIndex() > 2 || GuideIsComplete(guide::kSevenDayPlan)) return true;
+  if (GuidePanel::AsksForButton()) return true;
   ShowPublicTip::Instance().Show("请先完成引导");
   return false;
 }

@@ -39,7 +39,8 @@ class GuideMgr : public Singlton<GuideMgr> {
   /// Only a needed guide can be pending; every other guide counts as complete.
   bool GuideIsComplete(int id) const;
   void CompleteGuide(int guideID);
-  /// The gate of the restaurant's buttons, which says so with a toast when it is shut.
+  /// The gate of the restaurant's buttons, which says so with a toast when it is shut. It lets the button
+  /// that a step points at through.
   bool IsComtetAllGuide() const;
   void SaveData() const;
 

@@ -15,9 +15,9 @@ constexpr float kSlideSeconds = 0.5f;
 
 SIMMER_COMPONENT(GuidePanel);
 
-bool GuidePanel::AsksFor(const Button& button) {
+bool GuidePanel::AsksForButton() {
   const GuidePanel* panel = UIManager::Instance().GetBase<GuidePanel>();
-  return panel && panel->step_ && panel->step_->click == &button;
+  return panel && panel->step_ && panel->step_->click;
 }
 
 void GuidePanel::Awake() {

@@ -28,8 +28,8 @@ struct GuideStep {
 /// The restaurant's guide overlay: it dims all but what a step talks about, and waits for the player.
 class GuidePanel : public UIBase {
  public:
-  /// Whether a step is waiting for this button.
-  static bool AsksFor(const Button& button);
+  /// Whether a step is waiting for a button, which is then the only one that can be reached.
+  static bool AsksForButton();
 
   void Show() override;
   /// Sets the step up, right after `Show`.
