@@ -1,0 +1,24 @@
+#pragma once
+
+#include "bridge/clock/GameClock.h"
+#include "engine/AppServices.h"
+#include "foundation/time/TimeExtension.h"
+
+namespace simmer {
+
+/// Loads an offer's record, whose uses are refilled when it was last touched on another day.
+template <class Record>
+Record LoadDailyUses(const std::string& key, int Record::* uses, DateTime Record::* touched) {
+  constexpr int kDailyRefill = 3;
+  const DateTime now = GameClock::NowTime();
+  const std::optional<Record> stored = Saves().Load<Record>(key);
+  Record record = stored.value_or(Record{});
+  if (stored && TimeExtension::IsSameDay(record.*touched, now)) return record;
+
+  if (stored) record.*uses = kDailyRefill;
+  record.*touched = now;
+  Saves().Save(key, record);
+  return record;
+}
+
+}  // namespace simmer
