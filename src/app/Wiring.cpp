@@ -26,7 +26,7 @@ void ConnectInterface() {
     MainGameMgr& restaurant = MainGameMgr::Instance();
     track ? restaurant.AddMainScenseEffect(effect) : restaurant.RemoveMainScenseEffect(effect);
   };
-  hooks.offerCoins = [] { MainGameMgr::Instance().VideoGetCoin([](bool) {}); };
+  hooks.offerCoins = [] { MainGameMgr::Instance().VideoGetCoin({}); };
   hooks.rootStarted = [] {
     UIManager::Instance().Show<MainPanel>("MainPanel", UIType::Fixed);
     LevelInfoMgr::Instance().Init();

@@ -28,6 +28,10 @@
 #include "ui/effects/GameEffectMgr.h"
 #include "ui/panels/UIManager.h"
 #include "ui/sound/MusicManager.h"
+#include "rewards/plan/SevenWithdrawDataMgr.h"
+#include "rewards/newcomer/LlimitHbManager.h"
+#include "restaurant/inflow/AttractSystem.h"
+#include "screens/manage/Spending.h"
 
 namespace simmer {
 namespace {
@@ -38,6 +42,13 @@ constexpr float kSecondsToDeferredPanels = 1;
 void CountForQuest(int type, int amount) { MainTaskMgr::Instance().AddTaskData(type, amount); }
 void CountForToday(DailyTaskType type, int amount) {
   TodayCompleteTaskMgr::Instance().AddCompaletes(type, amount);
+}
+void CountForNewcomer(LimitTaskType type, int amount) { LlimitHbManager::Instance().AddTaskFill(type, amount); }
+
+void CountAttraction(AttractSystem::AttractInfoState state) {
+  if (state != AttractSystem::AttractInfoState::AttractIng) return;
+  SevenWithdrawDataMgr::Instance().AddTaskData(kPlanQuickAttraction, 1);
+  CountForNewcomer(LimitTaskType::Use_quickGetCustomer, 1);
 }
 
 }  // namespace
@@ -55,6 +66,7 @@ MainGameMgr::MainGameMgr() {
       doubleIncomeGlow_.Light(EffectName::effect_shouyifanbei01, &MainPanel::doubleAwardBtn);
     if (type == ActiveType::None) doubleIncomeGlow_.PutOut();
   });
+  AttractSystem::Instance().AttractState.Subscribe(*this, CountAttraction);
   IsRunningGameScense.Subscribe(*this, [this](bool running) { OnLevelRunning(running); });
   Every(1, [this] { seats_.SeatNextCustomer(); });
   UMCheck::Init();
@@ -212,29 +224,38 @@ void MainGameMgr::Log_ClickGetClickBtn(int amount) {
 
 void MainGameMgr::Log_OpenHotSell(int amount) {
   CountForQuest(kQuestStartHotSales, amount);
+  CountForNewcomer(LimitTaskType::Start_hotSell, amount);
   CountForToday(DailyTaskType::OpenHotSell, amount);
 }
 
 void MainGameMgr::Log_CompleteLevel(int amount) {
   CountForQuest(kQuestWinLevels, amount);
+  CountForNewcomer(LimitTaskType::PassLevel, amount);
   CountForToday(DailyTaskType::CompleteLevel, amount);
 }
 
 void MainGameMgr::Log_OpenEarnDouble(int amount) {
   CountForQuest(kQuestDoubleIncome, amount);
+  CountForNewcomer(LimitTaskType::Start_doubleEarn, amount);
   CountForToday(DailyTaskType::OpenHotSell, amount);
   CountForToday(DailyTaskType::DoubleEarnings, amount);
 }
 
 void MainGameMgr::Log_UseFood(int change) { CountForQuest(kQuestUseFood, -change); }
 void MainGameMgr::Log_GetFood(int amount) { CountForQuest(kQuestGetFood, amount); }
-void MainGameMgr::Log_SellHot(int amount) { CountForToday(DailyTaskType::SellHotpot, amount); }
+void MainGameMgr::Log_SellHot(int amount) { CountForToday(DailyTaskType::SellHotpot, amount);
+  CountForNewcomer(LimitTaskType::Sell_hotPotNum, amount); }
 void MainGameMgr::Log_ServerClicent(int amount) { CountForQuest(kQuestServeCustomers, amount); }
-void MainGameMgr::UpFoodOrStaff(int id, int amount) { CountForQuest(id, amount); }
+void MainGameMgr::UpFoodOrStaff(int id, int amount) {
+  CountForQuest(id, amount);
+  if (id == static_cast<int>(Purchase::Research)) CountForNewcomer(LimitTaskType::Unlock_hotPot, amount);
+}
+
 void MainGameMgr::OpenHongBao(int id, int amount) { CountForQuest(id, amount); }
 
 void MainGameMgr::Log_ServerSpecialClient(int amount) {
   CountForToday(DailyTaskType::ReceivingSpecialCustomers, amount);
+  CountForNewcomer(LimitTaskType::Reception_SpecialCustomer, amount);
 }
 
 }  // namespace simmer

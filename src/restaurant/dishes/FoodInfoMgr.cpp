@@ -2,8 +2,25 @@
 
 #include "config/GameTableExtension.h"
 #include "config/rows/Config_Dishes.h"
+#include "bridge/analytics/UmengDisMgr.h"
+#include "rewards/dish_event/GameSchduleMgr.h"
 
 namespace simmer {
+namespace {
+
+void ReportToDishEvent(int id, int lv) {
+  using GameSchdule::CompleteState;
+  auto& event = GameSchdule::GameSchduleMgr::Instance();
+  const GameSchdule::Info* entry = event.GetOtherInfo(id);
+  if (entry && entry->State != CompleteState::NoComplete) return;
+
+  const bool atTop = lv >= FoodLookInfo::kMaxLv;
+  event.UpdateOtherInfo(id, static_cast<float>(lv) / FoodLookInfo::kMaxLv, atTop ? CompleteState::Complete : CompleteState::NoComplete);
+  event.SaveData();
+  if (atTop) UmengDisMgr::Instance().CountOnPeoples("hghb_task_arrive", id);
+}
+
+}  // namespace
 
 std::vector<FoodLookInfo*> FoodInfoMgr::GetAllInfo() {
   std::vector<FoodLookInfo*> all;
@@ -28,6 +45,7 @@ void FoodInfoMgr::UpdateInfo(int id, int lv, bool isUnlcok, DateTime /*nowTime*/
 
 void FoodInfoMgr::SetDataInfo(int id, int lv, bool isUnlock, bool isCanUse) {
   FoodData::SetData(Tables().At<Config_Dishes>(id).ID, lv, isUnlock, isCanUse);
+  ReportToDishEvent(id, lv);
 }
 
 void FoodInfoMgr::LoadConfig() { throw EngineError("FoodInfoMgr::LoadConfig is not implemented"); }

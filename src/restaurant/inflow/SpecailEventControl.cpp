@@ -3,11 +3,13 @@
 #include "people/visitor/AdminManger.h"
 #include "restaurant/figures/OneDayDataMgr.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
+#include "rewards/offers/GetMoneyDataManager.h"
 
 namespace simmer {
 namespace {
 
 constexpr float kSecondsBetweenVisits = 60;
+constexpr float kExtraSecondsWithoutGifts = 100;
 
 }  // namespace
 
@@ -17,6 +19,7 @@ Routine SpecailEventControl::IE_Start() {
   while (true) {
     while (event.Get() != SpecialType::None) co_await Seconds(1);
     co_await Seconds(kSecondsBetweenVisits);
+    if (!AdminGetMoneyDataManager::Instance().IsCanClick()) co_await Seconds(kExtraSecondsWithoutGifts);
     // An event that began during the wait is not displaced.
     if (today.Get.SpecialEvent >= GetMoneyTodays || event.Get() != SpecialType::None) continue;
 

@@ -10,6 +10,11 @@
 #include "restaurant/dishes/FoodData.h"
 #include "screens/dialogs/FoodNoEnoughPanel.h"
 #include "ui/panels/UIManager.h"
+#include "engine/core/Log.h"
+#include "foundation/text/GameUnit.h"
+#include "rewards/offers/CoinOfferPanel.h"
+#include "rewards/offers/MoneyNotEnoughDataManger.h"
+#include "ui/tips/ShowPublicTip.h"
 
 namespace simmer {
 namespace {
@@ -39,6 +44,25 @@ void GetFoodByLevel() {
   GameControlMgr::Instance().OnEnterGame();
 }
 
+using CoinAnswer = std::function<void(bool)>;
+
+void CloseCoinOffer(const CoinAnswer& answer, bool granted) {
+  UIManager::Instance().HidePanel<MoneyNoEnoughPanel>();
+  answer ? answer(granted) : WriteLog("关闭钱币不足界面");
+}
+
+void GetCoinsByVideo(double grant, const CoinAnswer& answer) {
+  if (MoneyNotEnoughDataManger::Instance().mdata.freeNums <= 0) {
+    answer ? ShowPublicTip::Instance().Show("今日次数已用完") : WriteLog("今日次数用完");
+    return CloseCoinOffer(answer, false);
+  }
+  AdControl::Instance().ShowRwAd("cash_lack_video", [grant, answer] {
+    GameDate::Instance().AddCoins(grant);
+    MoneyNotEnoughDataManger::Instance().UseFreeNums();
+    CloseCoinOffer(answer, true);
+  });
+}
+
 }  // namespace
 
 void ShortageOffers::OfferFood() {
@@ -48,7 +72,12 @@ void ShortageOffers::OfferFood() {
   panel.AddListenToBtn(PutFoodOff, GetFoodByVideo, GetFoodByLevel);
 }
 
-void ShortageOffers::OfferCoins(std::function<void(bool)>) {}
+void ShortageOffers::OfferCoins(CoinAnswer answer) {
+  auto& panel = UIManager::Instance().ShowPopUp<MoneyNoEnoughPanel>();
+  const double grant = CoinGrant();
+  panel.Setinfo(GameUnit::Unit(grant, 2), "老板,资金不足!\n观看一个广告可以获得一笔广告商的赞助", MoneyNotEnoughDataManger::Instance().mdata.freeNums);
+  panel.AddListenToBtn([answer] { CloseCoinOffer(answer, false); }, [grant, answer] { GetCoinsByVideo(grant, answer); });
+}
 
 double ShortageOffers::CoinGrant() {
   double dearest = 0;

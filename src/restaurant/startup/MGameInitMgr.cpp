@@ -6,6 +6,7 @@
 #include "restaurant/boosts/HotSellControl.h"
 #include "restaurant/dishes/FoodData.h"
 #include "restaurant/offline/OutlineMgr.h"
+#include "rewards/plan/SevenWithdrawDataMgr.h"
 
 namespace simmer {
 namespace {
@@ -24,6 +25,7 @@ void MGameInitMgr::Init() {
   if (std::exchange(list.built, true)) return;
   AddInfo([] { GameDate::Instance().Init(); });
   AddInfo([] { OutlineMgr::Instance().Init(); });
+  AddInfo([] { SevenWithdrawDataMgr::Instance().Init(); });
   AddInfo([] { HotSellControl::Instance().Init(); });
   AddInfo(FoodData::Init);
   list.mAllInits = static_cast<int>(list.mlist.size());

@@ -27,7 +27,7 @@ void GameSchduleMgr::LoadData() {
 void GameSchduleMgr::SaveData() const { Saves().Save(Key, GetData); }
 
 void GameSchduleMgr::UpdateOtherInfo(int id, float schdule, CompleteState state) {
-  if (state == CompleteState::Complete) UmengDisMgr::Instance().CountOnPeoples("rqhb_task_arrive", std::to_string(id));
+  if (state == CompleteState::Complete) UmengDisMgr::Instance().CountOnPeoples("rqhb_task_arrive", id);
   GetData.Dic_otherInfo.Set(id, {id, schdule, state});
 }
 
@@ -41,7 +41,7 @@ void GameSchduleMgr::Claim(int id) {
   if (!dish || dish->Schdule < 1 || dish->State == CompleteState::GotReward) return;
   UpdateOtherInfo(id, dish->Schdule, CompleteState::GotReward);
   SaveData();
-  UmengDisMgr::Instance().CountOnPeoples("hghb_task_get", std::to_string(id));
+  UmengDisMgr::Instance().CountOnPeoples("hghb_task_get", id);
 }
 
 float GameSchduleMgr::ClaimedShare() const {

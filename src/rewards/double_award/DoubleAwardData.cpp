@@ -15,11 +15,11 @@ struct DoubleAwardState : Singlton<DoubleAwardState> {
   Job countdown;
 };
 
-DoubleAwardData::Data& Record() { return DoubleAwardState::Instance().record; }
-void Save() { Saves().Save(DoubleAwardData::Localkey, Record()); }
+DoubleAwardData::Data& Stored() { return DoubleAwardState::Instance().record; }
+void Save() { Saves().Save(DoubleAwardData::Localkey, Stored()); }
 
 void CountSecond(Text& text) {
-  int& seconds = Record().downTimesecond;
+  int& seconds = Stored().downTimesecond;
   if (seconds < 0) return;
   if (--seconds > 0) return text.SetText(TimeExtension::Second_TransFrom_Math(seconds));
   DoubleAwardDataControl::Instance().SetDoubleTimeState(false);
@@ -29,26 +29,26 @@ void CountSecond(Text& text) {
 }  // namespace
 
 void DoubleAwardData::LoadData() {
-  Record() = Saves().LoadOr<Data>(Localkey);
+  Stored() = Saves().LoadOr<Data>(Localkey);
   Save();
 }
 
-const DoubleAwardData::Data& DoubleAwardData::mdata() { return Record(); }
+const DoubleAwardData::Data& DoubleAwardData::mdata() { return Stored(); }
 
 void DoubleAwardData::UseDayDoubleNums(int) {
-  if (Record().dayNums > 0) --Record().dayNums;
+  if (Stored().dayNums > 0) --Stored().dayNums;
   Save();
 }
 
 void DoubleAwardData::InitDownTime(int num) {
-  Record().downTimesecond = num;
+  Stored().downTimesecond = num;
   Save();
 }
 
-void DoubleAwardData::AddDownTime() { InitDownTime(Record().downTimesecond + kExtraSeconds); }
+void DoubleAwardData::AddDownTime() { InitDownTime(Stored().downTimesecond + kExtraSeconds); }
 
 void DoubleAwardData::SetDoubleTimeState(bool boo) {
-  Record().isDoubleTime = boo;
+  Stored().isDoubleTime = boo;
   Save();
 }
 

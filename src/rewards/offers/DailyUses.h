@@ -7,12 +7,12 @@
 namespace simmer {
 
 /// Loads an offer's record, whose uses are refilled when it was last touched on another day.
-template <class Record>
-Record LoadDailyUses(const std::string& key, int Record::* uses, DateTime Record::* touched) {
+template <class Uses>
+Uses LoadDailyUses(const std::string& key, int Uses::* uses, DateTime Uses::* touched) {
   constexpr int kDailyRefill = 3;
   const DateTime now = GameClock::NowTime();
-  const std::optional<Record> stored = Saves().Load<Record>(key);
-  Record record = stored.value_or(Record{});
+  const std::optional<Uses> stored = Saves().Load<Uses>(key);
+  Uses record = stored.value_or(Uses{});
   if (stored && TimeExtension::IsSameDay(record.*touched, now)) return record;
 
   if (stored) record.*uses = kDailyRefill;

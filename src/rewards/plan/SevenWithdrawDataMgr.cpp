@@ -20,7 +20,7 @@ constexpr int kPlanDays = 7;
 void SevenWithdrawDataMgr::TaskInfo::UpdateState() {
   if (State != State::NoComplete || !ReachesGoal(NowValue, TargetValue)) return;
   State = State::Arrived;
-  UmengDisMgr::Instance().CountOnPeoples("tx7_arrive", std::to_string(Days));
+  UmengDisMgr::Instance().CountOnPeoples("tx7_arrive", Days);
 }
 
 void SevenWithdrawDataMgr::LoadData() {
@@ -108,7 +108,7 @@ void SevenWithdrawDataMgr::Settle(int days, std::string_view answer) {
   outcome.ShowPopup(day.value);
   if (outcome.IsAccepted()) {
     day.State = State::GotReward;
-    UmengDisMgr::Instance().CountOnPeoples("tx7_get", std::to_string(days));
+    UmengDisMgr::Instance().CountOnPeoples("tx7_get", days);
     SaveData();
   }
   isWithdrawing.Set(false);

@@ -5,6 +5,8 @@
 #include "engine/data/Numbers.h"
 #include "screens/main/MainOffers.h"
 #include "ui/tips/ShowFingerManager.h"
+#include "screens/main/GuideGate.h"
+#include "screens/manage/ManagePanel.h"
 
 namespace simmer {
 namespace {
@@ -27,6 +29,7 @@ void LeadTo(int type) {
     case kPlanPassLevel: return hand.ShowFinger(hand.passLevel);
     case kPlanQuickAttraction: return MainOffers::OfferQuickAttraction();
     case kPlanFindDoubleButton: return hand.ShowFinger(hand.earnDouble);
+    case kPlanTopLevelDish: return OpenPanel<ManagePanel>();
     default: return;
   }
 }

@@ -55,7 +55,7 @@ void RenqihongbaoMgr::CheckLocalData(int pops) {
     const auto* row = Tables().Get<Config_popRed>(id);
     if (!row || envelope.State != State::NoComplete) continue;
     if (ReachesGoal(pops, row->targetvalue)) envelope.State = State::Arrive;
-    UmengDisMgr::Instance().CountOnPeoples("rqhb_task_arrive", std::to_string(id));
+    UmengDisMgr::Instance().CountOnPeoples("rqhb_task_arrive", id);
   }
 }
 
@@ -66,7 +66,7 @@ bool RenqihongbaoMgr::Claim(int id) {
   envelope->State = State::GotReward;
   UnlockNext(GetData.RunningIndex + 1);
   PayBesideRedCoins(row->rewards);
-  UmengDisMgr::Instance().CountOnPeoples("rqhb_task_get", std::to_string(id));
+  UmengDisMgr::Instance().CountOnPeoples("rqhb_task_get", id);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "bridge/analytics/UmengDisMgr.h"
 #include "foundation/util/ActiveExtension.h"
 #include "restaurant/boosts/ActivitySystem.h"
+#include "rewards/double_award/DoubleAwardDataControl.h"
 
 namespace simmer {
 
@@ -18,12 +19,16 @@ void DoubleEarnPanel::Awake() {
 }
 
 void DoubleEarnPanel::Show() {
+  DoubleAwardDataControl::Instance().SetBtnClick(true);
   VideoBtn_Button->SetInteractable(ActivitySystem::Instance().mData.Day_Remain_earn > 0);
   UIBase::Show();
   UmengDisMgr::Instance().CountOnNumber("syfb_show");
 }
 
-void DoubleEarnPanel::Hide() { UIBase::Hide(); }
+void DoubleEarnPanel::Hide() {
+  DoubleAwardDataControl::Instance().SetBtnClick(false);
+  UIBase::Hide();
+}
 
 void DoubleEarnPanel::SetPanel(int mtime, std::string dir, int remains) {
   Time->SetText("X{}秒", mtime);

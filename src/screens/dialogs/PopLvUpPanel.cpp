@@ -4,6 +4,9 @@
 #include "foundation/util/ActiveExtension.h"
 #include "screens/main/MainPanel.h"
 #include "ui/effects/GameEffectMgr.h"
+#include "restaurant/MainGameMgr.h"
+#include "rewards/popularity/RenqihongbaoPanel.h"
+#include "ui/panels/UIManager.h"
 
 namespace simmer {
 
@@ -27,6 +30,7 @@ void PopLvUpPanel::Hide() {
   ReturnEffect();
   if (!wasShowing) return;
   MainPanel::FlyCoins(MainPanel::kFewCoins, GetNode().Position());
+  if (MainGameMgr::Instance().isOnlyShowMainPanel) UIManager::Instance().ShowPopUp<RenqihongbaoPanel>();
 }
 
 void PopLvUpPanel::ReturnEffect() {

@@ -18,6 +18,8 @@
 #include "screens/main/MainPanel.h"
 #include "screens/quests/UI_MaintaskControl.h"
 #include "ui/panels/UIManager.h"
+#include "rewards/dish_event/GameSchdulePanel.h"
+#include "rewards/plan/SevenWithdrawPanel.h"
 
 namespace simmer {
 namespace {
@@ -162,6 +164,7 @@ void GuideMgr::TryShowGuide_108() {
 
 void GuideMgr::TryShowGuide_109() {
   if (GuideIsComplete(guide::kSevenDayPlan)) return;
+  UIManager::Instance().ShowPopUp<SevenWithdrawPanel>();
   CompleteGuide(guide::kSevenDayPlan);
   Report("show_SevenWithdrawPanel");
 }
@@ -183,7 +186,9 @@ void GuideMgr::TryShowGuide_111() {
   CompleteGuide(guide::kStar);
 }
 
-void GuideMgr::ShowGuide_112() {}
+void GuideMgr::ShowGuide_112() {
+  if (!GameSchdule::GameSchduleMgr::Instance().IsClose()) UIManager::Instance().ShowPopUp<GameSchdulePanel>();
+}
 
 void GuideMgr::TryShowGuide_114() {
   ExplainManagement(

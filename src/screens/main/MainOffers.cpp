@@ -10,6 +10,11 @@
 #include "screens/dialogs/TipsPanel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/tips/ShowPublicTip.h"
+#include "rewards/plan/SevenWithdrawDataMgr.h"
+#include "restaurant/GameDate.h"
+#include "rewards/offers/CoinGift.h"
+#include "rewards/offers/CoinOfferPanel.h"
+#include "rewards/offers/GetMoneyDataManager.h"
 
 namespace simmer {
 namespace {
@@ -29,6 +34,7 @@ void WatchForQuickAttraction() {
 
 void WatchForDoubleEarnings() {
   AdControl::Instance().ShowRwAd("syfb_video", [] {
+    SevenWithdrawDataMgr::Instance().AddTaskData(kPlanDoubleEarnings, 1);
     ActivitySystem::Instance().EarnActive();
     Close<DoubleEarnPanel>();
   });
@@ -42,12 +48,20 @@ void MainOffers::OfferQuickAttraction() {
 }
 
 void MainOffers::OfferDoubleEarnings() {
+  if (ActivitySystem::Instance().NowActiveType.Get() != ActiveType::EarnTime) ShowDoubleEarnings();
+}
+
+void MainOffers::ShowDoubleEarnings() {
   const ActivitySystem& boost = ActivitySystem::Instance();
-  if (boost.NowActiveType.Get() == ActiveType::EarnTime) return;
   auto& panel = UIManager::Instance().ShowPopUp<DoubleEarnPanel>();
   panel.SetPanel(ActivitySystem::TypeBuffTime.Get(), "持续时间内,顾客吃饭收益翻倍",
                  boost.mData.Day_Remain_earn);
   panel.AddListenToBtn(Close<DoubleEarnPanel>, WatchForDoubleEarnings);
+}
+
+void MainOffers::OfferCoins() {
+  const CoinGift gift{GetMoneyDataManager::Instance(), GameDate::Instance().RandomCoin(), "cash_add_video"};
+  gift.OfferOn(UIManager::Instance().ShowPopUp<GetMoneyPanel>());
 }
 
 void MainOffers::OfferHotSale() {

@@ -29,6 +29,8 @@
 #include "ui/UIExtension.h"
 #include "ui/panels/UIManager.h"
 #include "ui/tips/ShowPublicTip.h"
+#include "rewards/newcomer/LlimitHbManager.h"
+#include "rewards/newcomer/LlimitPanel.h"
 
 namespace simmer {
 namespace {
@@ -74,6 +76,7 @@ void MainPanel::Hide() {
 void MainPanel::BindButtons() {
   AddOverrideListen(*customerBtn, [this] { GetCustomers(); });
   AddOverrideListen(*bestSellBtn, MainOffers::OfferHotSale);
+  AddOverrideListen(*limitBtn, OpenPanel<LlimitPanel>);
   AddOverrideListen(*taskBtn, OpenPanel<TaskPanel>);
   AddOverrideListen(*activityBtn, OpenPanel<ActivityPanel>);
 
@@ -81,6 +84,7 @@ void MainPanel::BindButtons() {
   AddGatedListen(*iconBtn, OpenPanel<SetPanel>);
   AddGatedListen(*cashBtn, [] { UIManager::Instance().ShowPopUp<WithdrawUI>().UpdateUI(); });
   AddGatedListen(*saveMoneyBtn, OpenPanel<PiggyBankUI>);
+  AddGatedListen(*CoinAddBtn, MainOffers::OfferCoins);
   AddGatedListen(*doubleAwardBtn, MainOffers::OfferDoubleEarnings);
   AddGatedListen(*manageBtn, OpenPanel<ManagePanel>);
   AddGatedListen(*RedBtn, [] { MainGameMgr::Instance().ShowHBOpenPanel("player_video"); });
@@ -108,6 +112,7 @@ void MainPanel::GetCustomers() {
   if (!AttractSystem::Instance().Expend(1)) return MainOffers::OfferQuickAttraction();
 
   MainTaskMgr::Instance().AddTaskData(kQuestCallCustomers, 1);
+  LlimitHbManager::Instance().AddTaskFill(LimitTaskType::Hand_getCustomer, 1);
   CharacterManager::Instance().GetCustomer();
 }
 
