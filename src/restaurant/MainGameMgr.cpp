@@ -12,15 +12,19 @@
 #include "restaurant/boosts/HotSellControl.h"
 #include "restaurant/fixtures/FitmentControl.h"
 #include "restaurant/food/LevelFoodMgr.h"
+#include "restaurant/inflow/AttractSystem.h"
 #include "restaurant/manager/CustomerDrops.h"
 #include "restaurant/manager/EnvelopeOffers.h"
 #include "restaurant/manager/HuoguoAutoShowPanelData.h"
 #include "restaurant/manager/ShortageOffers.h"
 #include "restaurant/player/LevelInfoMgr.h"
 #include "restaurant/player/Popularity.h"
+#include "rewards/newcomer/LlimitHbManager.h"
+#include "rewards/plan/SevenWithdrawDataMgr.h"
 #include "screens/daily/TodayCompleteTaskMgr.h"
 #include "screens/guide/GuideMgr.h"
 #include "screens/main/MainPanel.h"
+#include "screens/manage/Spending.h"
 #include "screens/quests/MainTaskMgr.h"
 #include "ui/UIExtension.h"
 #include "ui/curtain/LoadingPanel.h"
@@ -28,10 +32,6 @@
 #include "ui/effects/GameEffectMgr.h"
 #include "ui/panels/UIManager.h"
 #include "ui/sound/MusicManager.h"
-#include "rewards/plan/SevenWithdrawDataMgr.h"
-#include "rewards/newcomer/LlimitHbManager.h"
-#include "restaurant/inflow/AttractSystem.h"
-#include "screens/manage/Spending.h"
 
 namespace simmer {
 namespace {
@@ -43,7 +43,9 @@ void CountForQuest(int type, int amount) { MainTaskMgr::Instance().AddTaskData(t
 void CountForToday(DailyTaskType type, int amount) {
   TodayCompleteTaskMgr::Instance().AddCompaletes(type, amount);
 }
-void CountForNewcomer(LimitTaskType type, int amount) { LlimitHbManager::Instance().AddTaskFill(type, amount); }
+void CountForNewcomer(LimitTaskType type, int amount) {
+  LlimitHbManager::Instance().AddTaskFill(type, amount);
+}
 
 void CountAttraction(AttractSystem::AttractInfoState state) {
   if (state != AttractSystem::AttractInfoState::AttractIng) return;
@@ -243,8 +245,10 @@ void MainGameMgr::Log_OpenEarnDouble(int amount) {
 
 void MainGameMgr::Log_UseFood(int change) { CountForQuest(kQuestUseFood, -change); }
 void MainGameMgr::Log_GetFood(int amount) { CountForQuest(kQuestGetFood, amount); }
-void MainGameMgr::Log_SellHot(int amount) { CountForToday(DailyTaskType::SellHotpot, amount);
-  CountForNewcomer(LimitTaskType::Sell_hotPotNum, amount); }
+void MainGameMgr::Log_SellHot(int amount) {
+  CountForToday(DailyTaskType::SellHotpot, amount);
+  CountForNewcomer(LimitTaskType::Sell_hotPotNum, amount);
+}
 void MainGameMgr::Log_ServerClicent(int amount) { CountForQuest(kQuestServeCustomers, amount); }
 void MainGameMgr::UpFoodOrStaff(int id, int amount) {
   CountForQuest(id, amount);

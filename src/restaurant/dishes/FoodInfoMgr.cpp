@@ -1,8 +1,8 @@
 #include "restaurant/dishes/FoodInfoMgr.h"
 
+#include "bridge/analytics/UmengDisMgr.h"
 #include "config/GameTableExtension.h"
 #include "config/rows/Config_Dishes.h"
-#include "bridge/analytics/UmengDisMgr.h"
 #include "rewards/dish_event/GameSchduleMgr.h"
 
 namespace simmer {
@@ -15,7 +15,8 @@ void ReportToDishEvent(int id, int lv) {
   if (entry && entry->State != CompleteState::NoComplete) return;
 
   const bool atTop = lv >= FoodLookInfo::kMaxLv;
-  event.UpdateOtherInfo(id, static_cast<float>(lv) / FoodLookInfo::kMaxLv, atTop ? CompleteState::Complete : CompleteState::NoComplete);
+  event.UpdateOtherInfo(id, static_cast<float>(lv) / FoodLookInfo::kMaxLv,
+                        atTop ? CompleteState::Complete : CompleteState::NoComplete);
   event.SaveData();
   if (atTop) UmengDisMgr::Instance().CountOnPeoples("hghb_task_arrive", id);
 }

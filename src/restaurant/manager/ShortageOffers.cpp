@@ -4,16 +4,16 @@
 #include "bridge/analytics/UmengDisMgr.h"
 #include "config/GameTableExtension.h"
 #include "config/rows/Config_Dishes.h"
+#include "engine/core/Log.h"
+#include "foundation/text/GameUnit.h"
 #include "restaurant/GameControlMgr.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/dishes/FoodData.h"
-#include "screens/dialogs/FoodNoEnoughPanel.h"
-#include "ui/panels/UIManager.h"
-#include "engine/core/Log.h"
-#include "foundation/text/GameUnit.h"
 #include "rewards/offers/CoinOfferPanel.h"
 #include "rewards/offers/MoneyNotEnoughDataManger.h"
+#include "screens/dialogs/FoodNoEnoughPanel.h"
+#include "ui/panels/UIManager.h"
 #include "ui/tips/ShowPublicTip.h"
 
 namespace simmer {
@@ -75,8 +75,10 @@ void ShortageOffers::OfferFood() {
 void ShortageOffers::OfferCoins(CoinAnswer answer) {
   auto& panel = UIManager::Instance().ShowPopUp<MoneyNoEnoughPanel>();
   const double grant = CoinGrant();
-  panel.Setinfo(GameUnit::Unit(grant, 2), "老板,资金不足!\n观看一个广告可以获得一笔广告商的赞助", MoneyNotEnoughDataManger::Instance().mdata.freeNums);
-  panel.AddListenToBtn([answer] { CloseCoinOffer(answer, false); }, [grant, answer] { GetCoinsByVideo(grant, answer); });
+  panel.Setinfo(GameUnit::Unit(grant, 2), "老板,资金不足!\n观看一个广告可以获得一笔广告商的赞助",
+                MoneyNotEnoughDataManger::Instance().mdata.freeNums);
+  panel.AddListenToBtn([answer] { CloseCoinOffer(answer, false); },
+                       [grant, answer] { GetCoinsByVideo(grant, answer); });
 }
 
 double ShortageOffers::CoinGrant() {

@@ -62,7 +62,8 @@ SignInfo SignIn::GetSignInfo_Skip(std::vector<int>& noSignIndex) const {
   return {DayOfCycle(passed + 1), signedDays.ValueOr(Today()), passed >= CycleLength()};
 }
 
-std::vector<int> SignIn::GetNoSignIndex(DateTime start, DateTime today, const OrderedMap<DateTime, bool>& signedDays) const {
+std::vector<int> SignIn::GetNoSignIndex(DateTime start, DateTime today,
+                                        const OrderedMap<DateTime, bool>& signedDays) const {
   const int cycles = ((today - start).Days() + 1) / CycleLength();
   std::vector<int> unsignedDays;
   for (int day = 1; day <= CycleLength(); ++day) {
@@ -85,7 +86,8 @@ OrderedMap<int, bool> SignIn::GetSignInfo_Month(int& today) const {
 bool SignIn::IsEndSignIn(SignInType type) const {
   if (!IsLoop || type == SignInType::Month) return false;
   std::vector<int> unsignedDays;
-  return (type == SignInType::Order ? GetSignInfo_order() : GetSignInfo_Skip(unsignedDays)).IsCompleteOnceLoop;
+  return (type == SignInType::Order ? GetSignInfo_order() : GetSignInfo_Skip(unsignedDays))
+      .IsCompleteOnceLoop;
 }
 
 }  // namespace simmer::Tool::Utils::Sign

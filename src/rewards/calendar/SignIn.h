@@ -22,7 +22,8 @@ class SignIn : public ISignIn {
   void SaveData() const;
   void AddSignIn(DateTime date);
   /// The days of the current cycle, other than today, that are not signed.
-  std::vector<int> GetNoSignIndex(DateTime start, DateTime today, const OrderedMap<DateTime, bool>& signedDays) const;
+  std::vector<int> GetNoSignIndex(DateTime start, DateTime today,
+                                  const OrderedMap<DateTime, bool>& signedDays) const;
 
   bool IsEndSignIn(SignInType type) const override;
   void StartSignIn() override;

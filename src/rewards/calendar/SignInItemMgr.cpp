@@ -15,7 +15,8 @@ void SignInItemMgr::mInit() {
 
 void SignInItemMgr::OnCellTapped(int day) {
   if (day == 0) return;
-  if (day < TodaySignIndex || TodayIsHadSign.Get()) return IDebug::LogError(fmt::format("{}当前按钮已经签到", day));
+  if (day < TodaySignIndex || TodayIsHadSign.Get())
+    return IDebug::LogError(fmt::format("{}当前按钮已经签到", day));
   IDebug::LogError(fmt::format("{}本日没有签到->自动签到", day));
   mSignin.AddSignIn(GameClock::NowTime());
   TodayIsHadSign.Set(true);

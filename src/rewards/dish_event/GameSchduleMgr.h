@@ -23,8 +23,8 @@ struct Data {
   SIMMER_FIELDS(AllTargetInfo, Dic_otherInfo, CloseTime)
 };
 
-/// The dish event: seven days, once, to bring the dishes to their top level. A claim fills the overall bar and
-/// pays nothing.
+/// The dish event: seven days, once, to bring the dishes to their top level. A claim fills the overall bar
+/// and pays nothing.
 class GameSchduleMgr : public Singlton<GameSchduleMgr> {
  public:
   static constexpr const char* Key = "GameSchdule_GameSchduleMgr";

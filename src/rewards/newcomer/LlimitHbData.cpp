@@ -28,7 +28,8 @@ TaskMap& Tasks() {
 TaskMap TasksFromSheet() {
   TaskMap tasks;
   for (const Config_LimitTask& row : Tables().GetList<Config_LimitTask>()) {
-    tasks.Set(row.LimitTaskID, {.dayIndex = row.Days, .type = row.LimitTaskType, .targetNum = row.LimitArriveGoal});
+    tasks.Set(row.LimitTaskID,
+              {.dayIndex = row.Days, .type = row.LimitTaskType, .targetNum = row.LimitArriveGoal});
   }
   return tasks;
 }

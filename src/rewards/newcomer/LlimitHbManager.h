@@ -30,8 +30,8 @@ struct LimitTaskInfos {
   TaskState taskState = TaskState::NoComplete;
 };
 
-/// The new-player tasks: each date on which the game is played unlocks one more day of them. A claim fills the
-/// overall bar and pays nothing.
+/// The new-player tasks: each date on which the game is played unlocks one more day of them. A claim fills
+/// the overall bar and pays nothing.
 class LlimitHbManager : public Singlton<LlimitHbManager> {
  public:
   struct Data {

@@ -39,8 +39,9 @@ void LlimitPanel::SelectDayIndex(int dayIndex) {
 void LlimitPanel::ShowTasksOf(int dayIndex) {
   shownDay_ = dayIndex;
   const std::vector<LimitTaskInfos> tasks = LlimitHbManager::Instance().GetAllInfo(dayIndex);
-  while (content->ChildCount() < std::ssize(tasks)) Instantiate("Prefabs/Uiitem/NewPeopleCash/newpeopleItem", content);
-  for (size_t index = 0; Node* row : content->Children()) {
+  while (content->ChildCount() < std::ssize(tasks))
+    Instantiate("Prefabs/Uiitem/NewPeopleCash/newpeopleItem", content);
+  for (size_t index = 0; Node * row : content->Children()) {
     row->SetActive(index < tasks.size());
     if (index < tasks.size()) row->Get<NewpeopleItem>().RefrishUi(tasks[index++]);
   }

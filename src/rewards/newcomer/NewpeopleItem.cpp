@@ -22,7 +22,7 @@ void NewpeopleItem::RefrishUi(LimitTaskInfos task) {
   ShowTaskState(info.taskState, *noGetBtn, *canGetBtn, *gotBtn);
 
   const LlimitHbData::Data* saved = LlimitHbData::GetInfo(info.id);
-  for (int kind = 1; Node* icon : kindIcons) icon->SetActive(saved && saved->type == kind++);
+  for (int kind = 1; Node * icon : kindIcons) icon->SetActive(saved && saved->type == kind++);
 }
 
 void NewpeopleItem::CheckIsRefrish() {

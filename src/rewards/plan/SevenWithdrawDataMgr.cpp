@@ -72,7 +72,8 @@ void SevenWithdrawDataMgr::ActivateRunningDay() {
 }
 
 void SevenWithdrawDataMgr::AddTaskData(int taskid, int addvalue) {
-  if (const TaskInfo* running = GetInfo(GetData.RunningDays)) SetTodayNowvalue(taskid, running->NowValue + addvalue);
+  if (const TaskInfo* running = GetInfo(GetData.RunningDays))
+    SetTodayNowvalue(taskid, running->NowValue + addvalue);
 }
 
 void SevenWithdrawDataMgr::AddTaskData(int addvalue) {
@@ -90,7 +91,8 @@ void SevenWithdrawDataMgr::SetTodayNowvalue(int taskid, int value) {
 }
 
 float SevenWithdrawDataMgr::GetAllSchdle() const {
-  const auto reached = std::ranges::count_if(GetData.Dic_taskInfo, [](const auto& day) { return day.second.IsReached(); });
+  const auto reached =
+      std::ranges::count_if(GetData.Dic_taskInfo, [](const auto& day) { return day.second.IsReached(); });
   return ShareOfGoal(static_cast<double>(reached), GetData.Dic_taskInfo.Count());
 }
 
@@ -98,7 +100,8 @@ void SevenWithdrawDataMgr::Withdraw(int days) {
   const TaskInfo* day = GetInfo(days);
   if (!day || day->State != State::Arrived || isWithdrawing.Get()) return;
   isWithdrawing.Set(true);
-  WeChatContral::Instance().Withdraw(day->withdrawkey, [this, days](const std::string& answer) { Settle(days, answer); });
+  WeChatContral::Instance().Withdraw(day->withdrawkey,
+                                     [this, days](const std::string& answer) { Settle(days, answer); });
 }
 
 void SevenWithdrawDataMgr::Settle(int days, std::string_view answer) {

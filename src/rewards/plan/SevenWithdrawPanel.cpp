@@ -3,10 +3,10 @@
 #include "bridge/analytics/UmengDisMgr.h"
 #include "bridge/clock/GameClock.h"
 #include "engine/data/Numbers.h"
-#include "screens/main/MainOffers.h"
-#include "ui/tips/ShowFingerManager.h"
 #include "screens/main/GuideGate.h"
+#include "screens/main/MainOffers.h"
 #include "screens/manage/ManagePanel.h"
+#include "ui/tips/ShowFingerManager.h"
 
 namespace simmer {
 namespace {

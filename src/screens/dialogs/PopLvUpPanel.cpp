@@ -2,10 +2,10 @@
 
 #include "foundation/text/GameUnit.h"
 #include "foundation/util/ActiveExtension.h"
-#include "screens/main/MainPanel.h"
-#include "ui/effects/GameEffectMgr.h"
 #include "restaurant/MainGameMgr.h"
 #include "rewards/popularity/RenqihongbaoPanel.h"
+#include "screens/main/MainPanel.h"
+#include "ui/effects/GameEffectMgr.h"
 #include "ui/panels/UIManager.h"
 
 namespace simmer {

@@ -8,9 +8,11 @@
 #include "restaurant/fixtures/FitmentData.h"
 #include "restaurant/seats/DeskControl.h"
 #include "restaurant/taps/DeskClick.h"
+#include "rewards/dish_event/GameSchdulePanel.h"
 #include "rewards/envelopes/OpenRedPopup3.h"
 #include "rewards/envelopes/RedTwoPopup.h"
 #include "rewards/piggy_bank/PiggyBankUI.h"
+#include "rewards/plan/SevenWithdrawPanel.h"
 #include "screens/drops/QiPaoIconFly.h"
 #include "screens/drops/RemaiIconFly.h"
 #include "screens/guide/GuideMgr.h"
@@ -18,8 +20,6 @@
 #include "screens/main/MainPanel.h"
 #include "screens/quests/UI_MaintaskControl.h"
 #include "ui/panels/UIManager.h"
-#include "rewards/dish_event/GameSchdulePanel.h"
-#include "rewards/plan/SevenWithdrawPanel.h"
 
 namespace simmer {
 namespace {

@@ -1,20 +1,20 @@
 #include "screens/main/MainOffers.h"
 
 #include "bridge/ads/AdControl.h"
+#include "restaurant/GameDate.h"
 #include "restaurant/boosts/ActivitySystem.h"
 #include "restaurant/boosts/HotSellControl.h"
 #include "restaurant/inflow/AttractSystem.h"
+#include "rewards/offers/CoinGift.h"
+#include "rewards/offers/CoinOfferPanel.h"
+#include "rewards/offers/GetMoneyDataManager.h"
+#include "rewards/plan/SevenWithdrawDataMgr.h"
 #include "screens/dialogs/DoubleEarnPanel.h"
 #include "screens/dialogs/OpenHotpotPanel.h"
 #include "screens/dialogs/QuickAttractCustomers.h"
 #include "screens/dialogs/TipsPanel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/tips/ShowPublicTip.h"
-#include "rewards/plan/SevenWithdrawDataMgr.h"
-#include "restaurant/GameDate.h"
-#include "rewards/offers/CoinGift.h"
-#include "rewards/offers/CoinOfferPanel.h"
-#include "rewards/offers/GetMoneyDataManager.h"
 
 namespace simmer {
 namespace {

@@ -11,6 +11,8 @@
 #include "restaurant/figures/IBaseMainPanelnfoGet.h"
 #include "restaurant/inflow/AttractSystem.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
+#include "rewards/newcomer/LlimitHbManager.h"
+#include "rewards/newcomer/LlimitPanel.h"
 #include "rewards/piggy_bank/PiggyBankUI.h"
 #include "rewards/withdrawal/WithdrawUI.h"
 #include "screens/daily/TaskPanel.h"
@@ -29,8 +31,6 @@
 #include "ui/UIExtension.h"
 #include "ui/panels/UIManager.h"
 #include "ui/tips/ShowPublicTip.h"
-#include "rewards/newcomer/LlimitHbManager.h"
-#include "rewards/newcomer/LlimitPanel.h"
 
 namespace simmer {
 namespace {

@@ -38,7 +38,8 @@ GALLERY(RenqihongbaoPanel) {
 }
 
 GALLERY(GameSchdulePanel) {
-  for (int dish = 1; dish <= 4; ++dish) FoodInfoMgr::Instance().SetDataInfo(dish, std::min(5 - dish, 3), true, true);
+  for (int dish = 1; dish <= 4; ++dish)
+    FoodInfoMgr::Instance().SetDataInfo(dish, std::min(5 - dish, 3), true, true);
   GameSchdule::GameSchduleMgr::Instance().Claim(1);
   OpenPanel<GameSchdulePanel>();
 }
