@@ -3,6 +3,7 @@
 #include "people/kitchen/ClientClickFoodMgr.h"
 #include "people/kitchen/CookingMgr.h"
 #include "restaurant/boosts/ActivitySystem.h"
+#include "rewards/capsule/OrderSystem.h"
 #include "screens/dialogs/HotSellTakings.h"
 
 namespace simmer {
@@ -52,6 +53,7 @@ TEST_F(VisitTest, AnOrderWaitsForFood) {
   const GamePeopleAI& customer = Spawn();
   game.Wait(25);
   EXPECT_EQ(StateOf(customer), EatTingArea_Order);
+  EXPECT_EQ(OrderSystem::Instance().mdata.nowCustomer, 1);
   EXPECT_EQ(Manager().GameFoodState.Get(), MainGameMgr::FoodState::No);
   Economy().AddFood(50);
   Await(customer, EatTingArea_Eat);

@@ -6,9 +6,9 @@ namespace simmer {
 
 void RestaurantOnlyPanel::Show() {
   const bool deferred = MainGameMgr::Instance().OnlyShowOnMainScense(GetNode(), [self = Ref(this)] {
-    if (self) self->UIBase::Show();
+    if (self) self->Appear();
   });
-  if (!deferred) return UIBase::Show();
+  if (!deferred) return Appear();
   // A new panel is transparent, but would still catch the level's taps.
   HideCanvasGroup(*canvasGroup);
 }

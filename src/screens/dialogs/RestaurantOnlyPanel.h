@@ -9,6 +9,10 @@ class RestaurantOnlyPanel : public UIBase {
  public:
   void Show() override;
   void Hide() override;
+
+ protected:
+  /// Puts the dialog on screen, at once or after the wait.
+  virtual void Appear() { UIBase::Show(); }
 };
 
 }  // namespace simmer

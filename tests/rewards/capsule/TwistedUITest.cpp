@@ -1,0 +1,210 @@
+#include "rewards/AccountFixture.h"
+#include "rewards/capsule/AcquireTwistedUI.h"
+#include "rewards/capsule/OrderSystem.h"
+#include "rewards/capsule/TwistedData.h"
+#include "rewards/capsule/TwistedUI.h"
+#include "rewards/withdrawal/HostExchanges.h"
+#include "rewards/withdrawal/WithdrawSucceedUI.h"
+#include "screens/quests/MainTaskMgr.h"
+
+namespace simmer {
+namespace {
+
+using testing::HasSubstr;
+
+class TwistedUITest : public AccountFixture {
+ protected:
+  static TwistePermanentData& Held() { return TwistedData::Instance().data; }
+  static TwistedDayData& Counts() { return TwistedData::Instance().dayData; }
+  static MainTaskMgr::Data& Quest() { return MainTaskMgr::Instance().GetData; }
+  static TwistedUI& Screen() { return *UIManager::Instance().GetBase<TwistedUI>(); }
+  static bool CanTapDraw() { return Screen().btnTweist->IsInteractable(); }
+
+  static void ReachQuest() { MainTaskMgr::Instance().AddTaskData(Quest().TaskType, Quest().Targetvalue); }
+  void Open() { Run("open TwistedUI\nuntil TwistedUI"); }
+  /// Reaches the quest, and draws as far as the prize popup.
+  void Draw() {
+    ReachQuest();
+    Open();
+    Run("tap TwistedUI/btnTweist\nuntil AcquireTwistedUI\nwait 0.4");
+  }
+  void Collect() {
+    Run("tap AcquireTwistedUI/btnGet");
+    if (game.options.scriptedHost) Run("answer AndroidHelper AdCompleteCallback 1");
+    Run("wait 0.4");
+  }
+  /// What the popup would say of the growth since these amounts.
+  static std::string GainSince(const TwistePermanentData& before, int redCoins) {
+    std::string gain;
+    if (const int n = Held().debrisIPhone - before.debrisIPhone) gain += fmt::format("IPhone12碎片x{}", n);
+    if (const int n = Held().debrisIPad - before.debrisIPad) gain += fmt::format("平板碎片x{}", n);
+    if (const int n = Balances().redIcon - redCoins) gain += fmt::format("红包币+{}", n);
+    if (Held().records.size() > before.records.size())
+      gain += fmt::format("现金{}元", Held().records.back().rmb);
+    return gain;
+  }
+};
+
+TEST_F(TwistedUITest, EightDaysPayWhatIsShownWithinTheDailyLimits) {
+  LaunchStage();
+  for (int day = 1; day <= 8; ++day) {
+    const bool rich = day % 2 == 0;
+    for (int draw = 0; draw < TwistedData::fullLucky; ++draw) {
+      if (draw == 2) Relaunch(60);
+      Held().redPro = rich ? 100 : 0;
+      const TwistePermanentData before = Held();
+      const int redCoins = Balances().redIcon;
+      Draw();
+      const std::string shown = Scenes().At("txtInfo").Get<Text>().GetText();
+      Collect();
+      ASSERT_EQ(GainSince(before, redCoins), shown) << "day " << day << ", draw " << draw;
+      if (IsShowing<WithdrawSucceedUI>()) UIManager::Instance().Hide<WithdrawSucceedUI>();
+    }
+    Relaunch(60);
+    EXPECT_EQ(Counts().dayWithdraw, rich ? 3 : 0);
+    ReachQuest();
+    Open();
+    Tap("TwistedUI/btnTweist");
+    EXPECT_THAT(Run("text TipShowPanel"), HasSubstr("今日抽奖次数上限。"));
+    EXPECT_THAT(Run("text txtTimes"), HasSubstr("今日剩余次数:0/10"));
+    Run("wait 4\nexpect AcquireTwistedUI not in panels");
+    EXPECT_TRUE(Quest().IsArrived);
+    Relaunch(kDay);
+  }
+  EXPECT_EQ(Held().records.size(), 12u);
+  EXPECT_LT(std::max(Held().debrisIPhone, Held().debrisIPad), 100);
+}
+
+TEST_F(TwistedUITest, ADrawNeedsAReachedQuestAndNoDrawPending) {
+  game.options.scriptedHost = true;
+  LaunchStage();
+  Open();
+  Tap("TwistedUI/btnTweistNo");
+  EXPECT_THAT(Run("text TipShowPanel"), HasSubstr("完成任务即可抽奖。"));
+
+  ReachQuest();
+  Open();
+  Tap("TwistedUI/btnTweist");
+  Tap("TwistedUI/btnClose");
+  Open();
+  EXPECT_FALSE(CanTapDraw());
+  Run("until AcquireTwistedUI\nwait 0.4");
+  EXPECT_EQ(Quest().Index, 2);
+
+  Run("tap AcquireTwistedUI/btnGet\nanswer AndroidHelper AdCompleteCallback 0\nwait 0.4");
+  EXPECT_TRUE(IsShowing<AcquireTwistedUI>());
+  EXPECT_EQ(Counts().dayLuckys, 0);
+  OrderSystem::Instance().AddCusFill(15);
+  Collect();
+  EXPECT_EQ(Counts().dayLuckys, 1);
+  EXPECT_FALSE(CanTapDraw());
+  EXPECT_THAT(Run("text txtProRed"), HasSubstr("5.0%"));
+}
+
+TEST_F(TwistedUITest, AQuestClaimedDuringTheDrawDoesNotCostTheNext) {
+  LaunchStage();
+  ReachQuest();
+  Open();
+  Tap("TwistedUI/btnTweist");
+  MainTaskMgr::Instance().UpdateData(2);
+  Run("until AcquireTwistedUI");
+  EXPECT_EQ(Quest().Index, 2);
+}
+
+TEST_F(TwistedUITest, CashWithoutAKeyOrOverTheCapIsNotSent) {
+  game.options.scriptedHost = true;
+  LaunchStage();
+  Held().redPro = 130;
+  for (const auto& [prize, withdrawnToday] : {std::pair{0.77f, 0.f}, std::pair{0.3f, 100.f}}) {
+    Held().redReward = prize;
+    Today().todayWithdrawRmb = withdrawnToday;
+    Draw();
+    Collect();
+    EXPECT_EQ(CallsOf("wxLogin") + CallsOf("wxTixian"), 0);
+    EXPECT_EQ(Counts().dayLuckys, 0);
+  }
+  EXPECT_THAT(Run("text txtProRed"), HasSubstr("100.0%"));
+  EXPECT_NEAR(Screen().proRed->GetNode().LocalPosition().y, -2, 0.01);
+}
+
+TEST_F(TwistedUITest, CapsulesStayInTheGlassAndReturnToTheirPlaces) {
+  LaunchStage();
+  ReachQuest();
+  Open();
+  const Node& capsule = *Screen().balls.at(1)->balls.at(2);
+  const Vec2 home = capsule.LocalPosition();
+  Run("tap TwistedUI/btnTweist");
+  for (int look = 0; look < 8; ++look) {
+    game.Wait(0.2);
+    EXPECT_NE(capsule.LocalPosition(), home);
+    EXPECT_TRUE(
+        Rect::Around(Scenes().At("mid").LocalPosition(), {401, 181}).Contains(capsule.LocalPosition()));
+  }
+  game.Wait(0.7);
+  EXPECT_LT(Distance(capsule.LocalPosition(), home), 0.01);
+  EXPECT_TRUE(Screen().checkBall->ball->IsLive());
+}
+
+TEST_F(TwistedUITest, TheAddressIsKept) {
+  LaunchStage();
+  Open();
+  Tap("TwistedUI/btnAdress");
+  Run("tap UserAddressUI/userName\ntype 王掌柜\ntap UserAddressUI/address\ntype 红汤大街8号");
+  Tap("UserAddressUI/btnSave");
+  Relaunch();
+  Run("open UserAddressUI\nwait 0.4\nexpect 红汤大街8号 in text UserAddressUI/address/Text");
+  EXPECT_EQ(Held().address->name, "王掌柜");
+  EXPECT_EQ(Held().address->phoneNum, "");
+}
+
+TEST_F(TwistedUITest, TickersAndTheTestButtonNeedDevelopmentControls) {
+  for (const bool development : {false, true}) {
+    game.Quit();
+    game.options.settings.development = development;
+    LaunchStage();
+    Run("open WithdrawUI");
+    Open();
+    const Node& root = Screen().GetNode().Top();
+    for (const char* path : {"TwistedUI/testBtn", "TwistedUI/PrizeCarousel", "WithdrawUI/WithdrawalRoll"})
+      EXPECT_EQ(root.Find(path) != nullptr, development) << path;
+  }
+  Tap("TwistedUI/testBtn");
+  EXPECT_THAT(Held().conditionNums, testing::ElementsAre(0, 0, 0));
+}
+
+class CapsuleCashTest : public TwistedUITest, public testing::WithParamInterface<Exchange> {};
+
+TEST_P(CapsuleCashTest, LeavesProgressAndRecordsRight) {
+  const Exchange& exchange = GetParam();
+  game.options.scriptedHost = true;
+  LaunchStage();
+  Held().redPro = 100;
+  TwistedData::Instance().SaveData();
+  Draw();
+  Collect();
+  ReachQuest();
+  Open();
+  EXPECT_FALSE(CanTapDraw());
+
+  for (const auto& answer : exchange.answers) Run("answer WeChat_AndroidHelps " + answer + "\nwait 0.1");
+  if (!exchange.toast.empty()) EXPECT_THAT(Run("text TipShowPanel"), HasSubstr(exchange.toast));
+  EXPECT_EQ(IsShowing<WithdrawSucceedUI>(), exchange.showsPopup);
+  if (exchange.name == "NoAnswer") Run("wait 61");
+  EXPECT_TRUE(CanTapDraw());
+  EXPECT_EQ(CallsOf("wxTixian"), exchange.name != "FailedLogin");
+
+  Relaunch();
+  const int booked = exchange.state != kNotBooked;
+  EXPECT_EQ(Held().redPro, booked ? 0 : 100);
+  EXPECT_EQ(Counts().dayLuckys, booked);
+  EXPECT_EQ(Counts().dayWithdraw, booked);
+  ASSERT_EQ(std::ssize(Held().records), booked);
+  if (!booked) return;
+  EXPECT_EQ(Held().records[0], (RecordsData{"capsule_03_1", Held().records[0].time, 0.3f, exchange.state}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CapsuleCashTest, testing::ValuesIn(kExchanges),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace simmer
