@@ -1,3 +1,4 @@
+#include "rewards/plan/SevenWithdrawDataMgr.h"
 #include "screens/manage/ManagePanel.h"
 #include "screens/manage/ManageTest.h"
 #include "ui/panels/UIManager.h"
@@ -42,6 +43,42 @@ TEST_F(ManageTest, TooLittlePopularityRefusesEveryKindOfPurchase) {
   Tap("dishsTog");
   Tap("dish_4/priceBtn");
   ExpectToast("UnlockBtn", toast);
+}
+
+TEST_P(ManageVariantTest, TooFewCoinsOpenTheOfferAndBuyNothing) {
+  OpenManagement(GetParam(), 299);
+  const std::array<std::string, 4> purchases[] = {
+      {"fixTog", "fixture_6_2/stateBtn", "getBtn_Button", "FixDetailsPanel/exitBtn"},
+      {"dishsTog", "dish_2/priceBtn", "UnlockBtn", "FoodDetailsPanel/CloseBtn"},
+      {"dishsTog", "dish_1/upGradeBtn", "FoodUpPanel/UpBtn", "FoodUpPanel/CloseBtn"},
+      {"staffTog", "staff_usher/getBtn", "StaffDetailsPanel/getBtn", "StaffDetailsPanel/exitBtn"}};
+  for (const auto& [tab, row, buy, close] : purchases) {
+    for (const std::string& path : {tab, row, buy}) Tap(path);
+    Tap("MoneyNoEnoughPanel/CloseBtn_Button");
+    Tap(close);
+    EXPECT_EQ(Coins(), 299) << row;
+  }
+}
+
+TEST_F(ManageTest, CoinsFromTheOfferClearTheShortfallButBuyNothing) {
+  OpenManagement(2, 299);
+  Tap("fixture_6_2/stateBtn");
+  EXPECT_EQ(TextOf("needMoney_Text"), "1");
+  Tap("getBtn_Button");
+  Run("tap MoneyNoEnoughPanel/VideoBtn_Button\nwait 3");
+  EXPECT_FALSE(Shows("meedMoney"));
+  EXPECT_TRUE(Shows("getBtn_Button"));
+}
+
+TEST_F(ManageTest, OnlyAPaidFixtureCountsForThePlan) {
+  OpenManagement(2, 600);
+  SevenWithdrawDataMgr::TaskInfo& today = *SevenWithdrawDataMgr::Instance().GetInfo(1);
+  today.Type = kPlanUnlockFixture;
+  today.NowValue = 0;
+  today.TargetValue = 5;
+  for (const char* path : {"fixture_1_1_2/getBtn", "NoVideoBtn", "fixture_1_2/getBtn", "getBtn_Button"})
+    Tap(path);
+  EXPECT_EQ(today.NowValue, 1);
 }
 
 }  // namespace simmer

@@ -3,6 +3,7 @@
 #include "restaurant/GameDate.h"
 #include "restaurant/dishes/FoodInfoMgr.h"
 #include "restaurant/staff/LaborerData.h"
+#include "rewards/plan/SevenWithdrawDataMgr.h"
 #include "screens/manage/ManagePanel.h"
 #include "screens/manage/Spending.h"
 #include "ui/tips/ShowPublicTip.h"
@@ -41,6 +42,7 @@ bool DishShop::Upgrade(int id) {
   const int level = dish.Lv + 1;
   GameDate::Instance().UseCoins(cost);
   FoodInfoMgr::Instance().SetDataInfo(id, level, true, true);
+  if (level == FoodLookInfo::kMaxLv) SevenWithdrawDataMgr::Instance().AddTaskData(kPlanTopLevelDish, 1);
   GameDate::Instance().AddPopular(dish.RewardPopularity);
   ManagePanel::isFlyRenqi() = true;
   CountForQuest(Purchase::DishLevel);

@@ -6,6 +6,7 @@
 #include "people/staff/WaiterManager.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/staff/LaborerMgr.h"
+#include "rewards/plan/SevenWithdrawDataMgr.h"
 #include "screens/manage/Spending.h"
 
 namespace simmer {
@@ -38,6 +39,7 @@ void StaffShop::Upgrade(const LaborerInfo& info) {
   GameDate::Instance().UseCoins(info.NextLvNeedCoins);
   ApplyNextLevel(info);
   LaborerMgr::Instance().UpdateInfo(info.type, info.Lv + 1);
+  SevenWithdrawDataMgr::Instance().AddTaskData(kPlanUpgradeStaff, 1);
   CountForQuest(Purchase::StaffLevel);
 }
 
