@@ -11,6 +11,7 @@
 #include "restaurant/figures/IBaseMainPanelnfoGet.h"
 #include "restaurant/inflow/AttractSystem.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
+#include "rewards/capsule/TwistedUI.h"
 #include "rewards/newcomer/LlimitHbManager.h"
 #include "rewards/newcomer/LlimitPanel.h"
 #include "rewards/piggy_bank/PiggyBankUI.h"
@@ -87,6 +88,7 @@ void MainPanel::BindButtons() {
   AddGatedListen(*CoinAddBtn, MainOffers::OfferCoins);
   AddGatedListen(*doubleAwardBtn, MainOffers::OfferDoubleEarnings);
   AddGatedListen(*manageBtn, OpenPanel<ManagePanel>);
+  AddGatedListen(*orderSystemBtn, OpenPanel<TwistedUI>);
   AddGatedListen(*RedBtn, [] { MainGameMgr::Instance().ShowHBOpenPanel("player_video"); });
 }
 

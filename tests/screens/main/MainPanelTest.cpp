@@ -46,14 +46,22 @@ TEST_P(MainPanelVariantTest, BothBoostsStartAndCountDown) {
   EXPECT_THAT(TextOf("hotSellText"), testing::EndsWith("/20"));
 }
 
-TEST_F(MainPanelTest, EachFeatureButtonOpensItsPanel) {
+TEST_P(MainPanelVariantTest, EachFeatureButtonOpensItsPanel) {
   const std::pair<std::string, std::string> kFeatures[] = {
       {"cashBtn", "WithdrawUI"},
       {"saveMoneyBtn", "PiggyBankUI"},
       {"manageBtn", "ManagePanel"},
+      {"orderSystemBtn", "TwistedUI"},
+      {"limitBtn", "LlimitPanel"},
+      {"CoinAddBtn", "GetMoneyPanel"},
+      {"SeveBtn", "SevenWithdrawPanel"},
+      {"GamePopBtn", "RenqihongbaoPanel"},
+      {"GameShrebtn", "GameSchdulePanel"},
+      {"iconBtn", "SetPanel"},
+      {"taskBtn", "TaskPanel"},
       {"RedBtn", "OpenRedPopup3"},
   };
-  OpenRestaurant();
+  OpenRestaurant(GetParam());
   for (const auto& [button, panel] : kFeatures) {
     Run("tap MainPanel/" + button + "\nuntil " + panel + " 1");
     UIManager::Instance().HideAllPopUp();
