@@ -34,9 +34,16 @@ void AcquireTwistedUI::OnGet() {
 }
 
 void AcquireTwistedUI::Collect() {
+  const Action collect = std::exchange(get, {});
   Hide();
   effectStar->SetActive(false);
-  RunAction(std::exchange(get, {}));
+  RunAction(collect);
+}
+
+void AcquireTwistedUI::Hide() {
+  UIBase::Hide();
+  // A starting level sweeps all panels away; a prize lost that way must not keep the machine locked.
+  if (get) CapsuleDraw::Instance().Finish();
 }
 
 }  // namespace simmer

@@ -8,6 +8,7 @@ namespace simmer {
 /// Shows what a capsule held. The only way out is the video that collects it.
 class AcquireTwistedUI : public UIBase {
  public:
+  void Hide() override;
   void OnShow(std::string info, CapsulePrize id, Action onGet);
   void OnGet();
 

@@ -21,6 +21,8 @@ class CapsuleDraw : public Singlton<CapsuleDraw> {
   bool IsUnlocked() const { return IsQuestReached() && !pending_; }
   /// Starts a draw, whose prize popup opens three seconds later.
   CapsulePrize Start();
+  /// Ends the pending draw, paid or not.
+  void Finish();
 
   /// The quest, the counts or the lock have changed.
   Event<> onChanged;
@@ -32,7 +34,6 @@ class CapsuleDraw : public Singlton<CapsuleDraw> {
   void CollectRedCoins(int coins);
   void CollectCash(float yuan);
   static void BookCash(float yuan);
-  void Finish();
 
   bool pending_ = false;
 };

@@ -111,6 +111,15 @@ TEST_F(TwistedUITest, AQuestClaimedDuringTheDrawDoesNotCostTheNext) {
   EXPECT_EQ(Quest().Index, 2);
 }
 
+TEST_F(TwistedUITest, APrizeSweptOffTheScreenDoesNotLockTheMachine) {
+  LaunchStage();
+  Draw();
+  ReachQuest();
+  UIManager::Instance().HideAllPopUp();
+  Open();
+  EXPECT_TRUE(CanTapDraw());
+}
+
 TEST_F(TwistedUITest, CashWithoutAKeyOrOverTheCapIsNotSent) {
   game.options.scriptedHost = true;
   LaunchStage();

@@ -43,7 +43,8 @@ TEST_F(ConfigMgrTest, TheCapRefusesAtEqualityAndWithoutARow) {
 TEST_F(ConfigMgrTest, EmptySheetsPayNothingAndRefuse) {
   LaunchBare();
   const TempFolder content;
-  for (const char* workbook : {"tables/RedWithdrawConfig", "tables/PiggyBankConfig"}) {
+  for (const char* workbook :
+       {"tables/RedWithdrawConfig", "tables/PiggyBankConfig", "tables/TwistedConfig"}) {
     for (const auto& path : Content().List(workbook))
       content.Write(path, Split(Content().Read(path), '\n')[0]);
   }
