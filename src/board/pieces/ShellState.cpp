@@ -13,11 +13,13 @@ void ShellState::Become(const rules::Piece& piece) {
 void ShellState::Open() {
   IsOpen = true;
   SwapIcon(openSprite);
+  Body->SetTrigger("effect_beikedonghua01");
 }
 
 void ShellState::Close() {
   IsOpen = false;
   SwapIcon(closedSprite);
+  Body->SetTrigger("effect_beikedonghua02");
 }
 
 }  // namespace simmer

@@ -8,8 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputState.h"
 #include "level/menu/GameScense_Setting.h"
-#include "level/panels/Gamepanel_exit.h"
-#include "ui/panels/UIManager.h"
+#include "ui/UIExtension.h"
 #include "ui/sound/MusicManager.h"
 
 namespace simmer {
@@ -36,13 +35,6 @@ void ReportFirstWin(int movesLeft) {
   AndroidApiExtension::CallAndroidFunc("EventTo5", {kFirstWinEvent});
 }
 
-void DismissLeaveQuestion() {
-  auto* question = UIManager::Instance().GetBase<Gamepanel_exit>();
-  if (!question || !question->IsShowing()) return;
-  question->Hide();
-  if (auto* menu = Scenes().FindFirst<GameScense_Setting>()) menu->SettingBtn->Invoke();
-}
-
 }  // namespace
 
 void EndAward::Awake() {
@@ -58,7 +50,7 @@ void EndAward::Begin() {
 Routine EndAward::AwardBoosters() {
   co_await Seconds(kSecondsBeforeBanner);
   co_await ShowPassTip();
-  DismissLeaveQuestion();
+  GameScense_Setting::DismissLeaveQuestion();
   co_await Until([this] { return scene_->IsAtRest(); });
   AllowSkip();
   scene_->currentlyAwardingBoosters = true;

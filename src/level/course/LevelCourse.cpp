@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Preferences.h"
 #include "level/entry/LevelEntry.h"
+#include "level/menu/GameScense_Setting.h"
 #include "level/mode/PBMainGameMgr.h"
 #include "level/panels/Gamepanel_faild.h"
 #include "level/panels/Gamepanel_noStep.h"
@@ -16,6 +17,7 @@
 #include "level/props/GetPropPanel.h"
 #include "restaurant/GameControlMgr.h"
 #include "restaurant/MainGameMgr.h"
+#include "ui/curtain/LoadingPanel.h"
 #include "ui/panels/UIManager.h"
 
 namespace simmer {
@@ -34,6 +36,17 @@ void UnlockLevelAfter(int won) {
   const bool isNewest = std::max(Prefs().GetInt(kNextLevelKey), 1) == won;
   if (isNewest) Prefs().SetInt(kNextLevelKey, won + 1);
   KorvaneManager::Instance().unlockedNextLevel = isNewest;
+}
+
+void DismissPropOffer() {
+  auto* offer = UIManager::Instance().GetBase<GetPropPanel>();
+  if (offer && offer->IsShowing()) offer->Hide();
+}
+
+/// The scene is about to be left, and a panel opened now would outlive its level.
+bool IsCurtainClosing() {
+  const auto* curtain = UIManager::Instance().GetBase<LoadingPanel>();
+  return curtain && curtain->IsShowing();
 }
 
 void GoOnToNextLevel(int stars) {
@@ -103,8 +116,7 @@ void LevelCourse::RestartGame() {
 }
 
 void LevelCourse::Win() {
-  UIManager& ui = UIManager::Instance();
-  if (auto* offer = ui.GetBase<GetPropPanel>(); offer && offer->IsShowing()) offer->Hide();
+  DismissPropOffer();
   scene_->isBanClickProp.Set(true);
   EndGame();
   UnlockLevelAfter(scene_->level.id);
@@ -119,6 +131,7 @@ Routine LevelCourse::OpenWinPopupAsync() {
 
 void LevelCourse::OpenWinPopup() {
   Log(">>>OpenWinPopup");
+  GameScense_Setting::DismissLeaveQuestion();
   const auto openPanel = [course = Ref(this)] {
     if (course) course->OpenWinPanel();
   };
@@ -134,12 +147,17 @@ void LevelCourse::OpenWinPanel() const {
 // What is still falling or blasting may yet meet the goals.
 Routine LevelCourse::OpenNoMovesOrTimePopupAsync() {
   co_await Seconds(kEndGamePopupDelay);
-  co_await Until([this] { return scene_->IsAtRest() && Block_RedMgr::Instance().IsCompleteRed(); });
+  co_await Until([this] {
+    return scene_->IsAtRest() && Block_RedMgr::Instance().IsCompleteRed() && !IsCurtainClosing();
+  });
   scene_->Rules().AreGoalsComplete() ? Win() : OpenNoMovesOrTimePopup();
 }
 
 void LevelCourse::OpenNoMovesOrTimePopup() {
-  LevelEntry::ShowPanelsOverLevel();
+  // Time runs on under these two, and they would stay up after the level is left.
+  DismissPropOffer();
+  GameScense_Setting::DismissLeaveQuestion();
+  MainGameMgr::Instance().ShowMainGameUI();
   UmengDisMgr::Instance().CountOnNumber("step_lack_show", SelectedLevel());
   const Ref<Gamepanel_noStep> panel = UIManager::Instance().ShowPopUp<Gamepanel_noStep>();
   const auto goOn = [course = Ref(this), panel] {

@@ -36,8 +36,6 @@ std::optional<Level> LevelEntry::Prepare(int level) {
 
 void LevelEntry::Reenter() { UIManager::Instance().ShowPopUp<LoadingPanel>().SetLoadingInfo("NullGame"); }
 
-void LevelEntry::ShowPanelsOverLevel() { MainGameMgr::Instance().ShowMainGameUI(); }
-
 void LevelEntry::Enter(int level) {
   introGate_.Stop();
   MainGameMgr::Instance().HideMainGame();

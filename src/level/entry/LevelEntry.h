@@ -12,8 +12,6 @@ class LevelEntry : public Singlton<LevelEntry> {
   static std::optional<Level> Prepare(int level);
   /// Enters the playing level by way of "NullGame".
   static void Reenter();
-  /// Makes the kept interface visible, without the restaurant's main screen.
-  static void ShowPanelsOverLevel();
 
   /// The level must be readable.
   void Enter(int level);

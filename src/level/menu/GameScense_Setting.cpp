@@ -6,6 +6,7 @@
 #include "engine/AppServices.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "foundation/util/ActiveExtension.h"
 #include "level/panels/Gamepanel_exit.h"
 #include "restaurant/GameControlMgr.h"
 #include "restaurant/MainGameMgr.h"
@@ -85,6 +86,11 @@ void GameScense_Setting::AskToLeave() const {
     GameControlMgr::Instance().ExitGame();
     UmengDisMgr::Instance().CountOnPeoples("xc_return", KorvaneManager::Instance().lastSelectedLevel);
   };
+}
+
+void GameScense_Setting::DismissLeaveQuestion() {
+  const auto* question = UIManager::Instance().GetBase<Gamepanel_exit>();
+  if (question && question->IsShowing()) RunAction(question->mCallback_close);
 }
 
 }  // namespace simmer

@@ -7,6 +7,9 @@ namespace simmer {
 /// The level's menu: a button that folds out the music, sound and exit buttons. Board taps wait meanwhile.
 class GameScense_Setting : public Component {
  public:
+  /// Takes back the question whether to leave, if it is up, and folds the menu in.
+  static void DismissLeaveQuestion();
+
   void SetUI(bool isShow);
   /// Redraws the two "off" marks.
   void UpdateUI() const;

@@ -3,8 +3,8 @@
 #include "board/kit/KorvaneManager.h"
 #include "bridge/analytics/UmengDisMgr.h"
 #include "foundation/util/ActiveExtension.h"
-#include "level/entry/LevelEntry.h"
 #include "level/mode/PBMainGameMgr.h"
+#include "restaurant/MainGameMgr.h"
 
 namespace simmer {
 
@@ -16,7 +16,7 @@ void Gamepanel_faild::Start() {
 }
 
 void Gamepanel_faild::Show() {
-  LevelEntry::ShowPanelsOverLevel();
+  MainGameMgr::Instance().ShowMainGameUI();
   UIBase::Show();
   const int level = KorvaneManager::Instance().lastSelectedLevel;
   UmengDisMgr::Instance().CountOnPeoples("level_failp", level);

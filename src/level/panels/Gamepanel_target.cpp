@@ -3,6 +3,7 @@
 #include "board/kit/FileUtils.h"
 #include "board/kit/KorvaneManager.h"
 #include "bridge/analytics/UmengDisMgr.h"
+#include "engine/core/Log.h"
 #include "foundation/util/ActiveExtension.h"
 #include "ui/panels/UIManager.h"
 
@@ -32,7 +33,7 @@ void Gamepanel_target::Hide() {
 }
 
 void Gamepanel_target::TargetSetting(int level, Action Oncomplete) {
-  goals->Show(FileUtils::LoadLevel(level));
+  for (const BlockType kind : goals->Show(FileUtils::LoadLevel(level))) Log(".....{}", KindName(kind));
   StopRoutines();
   StartRoutine(Slide(std::move(Oncomplete)));
 }

@@ -4,8 +4,9 @@ namespace simmer {
 
 SIMMER_COMPONENT(GoalItems);
 
-void GoalItems::Show(const Level& level) {
+std::vector<BlockType> GoalItems::Show(const Level& level) {
   Clean();
+  std::vector<BlockType> kinds;
   for (const auto& goal : level.goals) {
     const auto* blocks = goal->As<CollectBlockGoal>();
     if (!blocks) continue;
@@ -13,7 +14,9 @@ void GoalItems::Show(const Level& level) {
     const Node& item = *items_.emplace_back(TargetItem->Clone());
     item.Get<Image>("Icon").SetSprite(fmt::format("Game/{}", KindName(kind)));
     if (const Node* amount = item.Find("Text")) amount->Get<Text>().SetText("{}", blocks->amount);
+    kinds.push_back(kind);
   }
+  return kinds;
 }
 
 void GoalItems::Clean() {

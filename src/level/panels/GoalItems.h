@@ -9,11 +9,12 @@ namespace simmer {
 /// for the amount.
 class GoalItems : public Component {
  public:
-  void Show(const Level& level);
+  /// Returns the kinds on show.
+  std::vector<BlockType> Show(const Level& level);
   void Clean();
 
   Ref<Node> TargetItem;
-  /// Shows boxes of every strength as the middle one.
+  /// Shows boxes of every strength as the weakest.
   bool boxesAlike = false;
 
   SIMMER_BIND(Component, TargetItem, boxesAlike)

@@ -41,6 +41,7 @@ void CheckGoals(const Level& level) {
   if (level.collectableChance > 0) most.collectedBlocks[BlockType::Collectable] = kPlenty;
   EXPECT_TRUE(level.AreGoalsComplete(most)) << "more is owed than can appear";
   EXPECT_EQ(most.collectedBlocks[BlockType::Block6], 0);
+  EXPECT_EQ(most.collectedBlocks[BlockType::ColorBox_block6], 0);
 
   const auto count = [&]<class Kind>(std::type_identity<Kind>) {
     return std::ranges::count_if(level.goals,
@@ -116,6 +117,28 @@ TEST(ShippedLevelsTest, AreWellFormedAndAllDifferent) {
   EXPECT_GT(ShippedLevel(1).limit, 20);
 }
 
+TEST(ShippedLevelsTest, BringInEveryOtherFeatureBetweenTheFirstIntroductionAndTheLast) {
+  const auto featuresOf = [](const Level& level) {
+    const GameState stock = Stock(level);
+    const auto hasGoal = [&](auto isKind) { return std::ranges::any_of(level.goals, isKind); };
+    return std::map<std::string, bool>{
+        {"ice", stock.collectedBlockers[BlockerType::Ice] > 0},
+        {"stone", stock.collectedBlocks[BlockType::Stone] > 0},
+        {"colour box", stock.collectedBlocks[BlockType::ColorBox_block1] > 0},
+        {"hole", stock.collectedBlocks[BlockType::Empty] > 0},
+        {"time limit", level.limitType == LimitType::Time},
+        {"penalty", level.penalty > 0},
+        {"score goal", hasGoal([](const auto& goal) { return goal->template As<ReachScoreGoal>(); })},
+        {"ice goal", hasGoal([](const auto& goal) { return goal->template As<CollectBlockerGoal>(); })}};
+  };
+  auto met = featuresOf(ShippedLevel(1));
+  EXPECT_THAT(met, testing::Each(testing::Pair(testing::_, false)));
+  for (int number = 2; number < kIntroductions.at(BlockType::Shell); ++number) {
+    for (const auto& [feature, isThere] : featuresOf(ShippedLevel(number))) met[feature] |= isThere;
+  }
+  EXPECT_THAT(met, testing::Each(testing::Pair(testing::_, true)));
+}
+
 /// The levels in fifths, so that they can be played side by side.
 class ShippedLevelsPlayTest : public testing::TestWithParam<int> {
  protected:
@@ -124,12 +147,16 @@ class ShippedLevelsPlayTest : public testing::TestWithParam<int> {
 constexpr int kBatch = 50;
 INSTANTIATE_TEST_SUITE_P(, ShippedLevelsPlayTest, testing::Range(1, kLevelFileCount, kBatch));
 
-TEST_P(ShippedLevelsPlayTest, TheBotWinsEachAndRandomPlayKeepsItSound) {
-  constexpr int kTries = 30;
+TEST_P(ShippedLevelsPlayTest, TheBotWinsEachWithThreeStarsAndRandomPlayKeepsItSound) {
+  constexpr int kTries = 150;
+  constexpr int kLeastAwardPerMove = 600;
   for (int number = GetParam(); number < GetParam() + kBatch; ++number) {
     const Level level = ShippedLevel(number);
     const auto wins = [&](int seed) {
-      return PlayLevel(level, config_, seed, MovesAllowed(level)).end == Playthrough::End::Won;
+      const Playthrough game = PlayLevel(level, config_, seed, MovesAllowed(level));
+      const int movesLeft = level.limitType == LimitType::Moves ? level.limit - game.moves : 0;
+      return game.end == Playthrough::End::Won &&
+             level.StarsFor(game.score + movesLeft * kLeastAwardPerMove) == 3;
     };
     EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, kTries), wins)) << "level " << number;
 

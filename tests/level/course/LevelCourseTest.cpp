@@ -130,4 +130,55 @@ TEST_F(LevelCourseTest, TheHudFollowsGoalsAndScore) {
   EXPECT_EQ(bar.progressBarImage->fillAmount, 0.5f);
 }
 
+TEST_F(LevelCourseTest, TheOutcomeWaitsForTheEnvelopeOfABlock) {
+  const std::pair<Rules, const char*> cases[] = {
+      {{.limit = 3, .goal = Collect(Block1, 6)}, "Gamepanel_win_pb"},
+      {{.limit = 3}, "Gamepanel_noStep"},
+      {{.limit = 5, .limitType = LimitType::Time}, "Gamepanel_noStep"}};
+  for (const auto& [rules, outcome] : cases) {
+    SCOPED_TRACE(rules.limit);
+    game.Quit();
+    Run(R"(set Mywall_rewardMgr_localkey {"GetIndex":1})");
+    LaunchAt(3);
+    Play({"11"}, rules);
+    Run("cell 0 0\nready\ncell 0 0\nready\ncell 0 0\nuntil HB_OpenPanel\nwait 6");
+    EXPECT_FALSE(Scene().gameFinished);
+    Run("tap Btn_Close\nwait 0.1");
+    EXPECT_TRUE(Scene().gameFinished);
+    if (Scene().Rules().AreGoalsComplete()) Run("until HB_OpenPanel\ntap Btn_Close");
+    Run(fmt::format("until {} 1.5", outcome));
+  }
+}
+
+TEST_F(LevelCourseTest, TimeRunningOutPutsAwayTheDialogThatWasUp) {
+  for (const char* opening : {"tap Resetbtn", "tap Menu/SettingBtn\nwait 0.5\ntap Menu/ExitBtn"}) {
+    Play({"223"}, {.limit = 3, .limitType = LimitType::Time});
+    Run(fmt::format("{}\nuntil Gamepanel_noStep\nwait 0.5", opening));
+    EXPECT_EQ(Run("panels"), R"(["Gamepanel_noStep"])");
+    Run("tap okBtn_Button");
+    AnswerVideo("1");
+    game.Wait(0.5);
+    EXPECT_TRUE(Scene().taps.IsOpen());
+  }
+}
+
+TEST_F(LevelCourseTest, ALevelThatIsBeingLeftOffersNoMoreTime) {
+  Play({"223"}, {.limit = 2, .limitType = LimitType::Time});
+  Run("tap Menu/SettingBtn\nwait 0.5\ntap Menu/ExitBtn");
+  game.WaitUntil([] { return Scene().gameFinished; }, "the time to run out");
+  Run("wait 0.55\ntap Gamepanel_exit/ExitBtn\nuntil MainPanel\nexpect Gamepanel_noStep not in panels");
+}
+
+TEST_F(LevelCourseTest, AFailureIsCountedEveryTimeAndItsPlayerOnce) {
+  Play({"223"}, {.limit = 1});
+  for (int i = 0; i < 2; ++i) {
+    Run("cell 0 0\nuntil Gamepanel_noStep\ntap Gamepanel_noStep/exitBtn_Button\nuntil Gamepanel_faild");
+    Run("tap ReplayBtn_Button\nready");
+  }
+  for (const char* event : {"level_end", "step_lack_show", "xc_failu", "level_failu"})
+    Run(fmt::format(R"(expect "{}":2 in record GAME_UMENGDISMGR_KEY2)", event));
+  for (const char* event : {"xc_start", "level_startp", "bs_lack_show", "xc_failp", "level_failp"})
+    Run(fmt::format(R"(expect "{}2":true in record GAME_UMENGDISMGR_KEY)", event));
+}
+
 }  // namespace simmer

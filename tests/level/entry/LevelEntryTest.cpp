@@ -2,10 +2,12 @@
 #include "level/LevelTest.h"
 #include "level/entry/GameLevelState.h"
 #include "level/mode/MainGame.h"
+#include "level/panels/Gamepanel_exit.h"
 #include "restaurant/GameControlMgr.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "support/TempFolder.h"
+#include "ui/panels/UIManager.h"
 
 namespace simmer {
 
@@ -92,6 +94,22 @@ TEST_F(LevelEntryTest, TheLevelStateSwapsItsAreas) {
     MainGameMgr::Instance().LevelIsOpen.Set(isOpen);
     EXPECT_EQ(state.LevelArea->IsActive(), isOpen);
     EXPECT_EQ(state.FoodArea->IsActive(), !isOpen);
+  }
+}
+
+// The goals intro leaves the registry as it hides, which must not make the walk miss the panels after it.
+TEST_F(LevelEntryTest, EnteringAndAskingToLeaveHideEveryOtherPanel) {
+  LaunchInRestaurant(2);
+  const std::pair<Action, const char*> sweeps[] = {
+      {[] { GameControlMgr::Instance().ShowEnterGamePanel(); }, R"(["LoadingPanel"])"},
+      {[] { UIManager::Instance().ShowPopUp<Gamepanel_exit>(); }, R"(["Gamepanel_exit"])"}};
+  for (const auto& [sweep, left] : sweeps) {
+    UIManager::Instance().Destroy("GetPropPanel");
+    Run("open Gamepanel_target\nopen GetPropPanel\nwait 0.3");
+    sweep();
+    game.Wait(0.3);
+    EXPECT_EQ(Run("panels"), left);
+    game.Wait(3);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "level/LevelTest.h"
 #include "level/mode/PBMainGameMgr.h"
 #include "platform/CurlHttp.h"
+#include "restaurant/GameDate.h"
 #include "rewards/wallet/HB_OpenPanel.h"
 #include "rewards/wallet/Mywall_rewardMgr.h"
 #include "support/LoopbackServer.h"
@@ -83,6 +84,22 @@ TEST_F(EnvelopeChainTest, OnlyThePlayersOwnReturnBringsAnInterstitialAndThenAnEn
   EXPECT_EQ(Calls("showIntAd", {"game_awaken"}), 1);
   Run("expect HB_OpenPanel not in panels\nanswer AndroidHelper AdIntCompleteCallback close\nuntil "
       "HB_OpenPanel");
+}
+
+class WalletTierTest : public LevelTest {};
+
+TEST_F(WalletTierTest, ATierIsReportedWhenTheBalanceIsPastItAndASmallOnesLevelsAreWon) {
+  const auto reportedAt = [&](float balance) {
+    Mywall_rewardMgr::Instance().MywallValue.Set(balance);
+    return Run("record GAME_UMENGDISMGR_KEY");
+  };
+  using testing::HasSubstr, testing::Not;
+  LaunchAt(5);
+  EXPECT_THAT(reportedAt(100), AllOf(Not(HasSubstr("_arrive")), Not(HasSubstr("level_cash"))));
+  GameDate::Instance().SetPlayingLevel(6);
+  EXPECT_THAT(reportedAt(0.3f), Not(HasSubstr("_arrive")));
+  EXPECT_THAT(reportedAt(101), AllOf(HasSubstr("tx0.3_arrive"), Not(HasSubstr("tx0.5_arrive")),
+                                     HasSubstr("level_cash100"), Not(HasSubstr("level_cash150"))));
 }
 
 class LotterySwitchTest : public ServicesTest {};
