@@ -61,16 +61,10 @@ class FirstWeekTest : public EventsFixture {
     Tap("GetMoneyPanel/CloseBtn_Button");
     return paid;
   }
-
-  void ComeBack(double secondsLater) {
-    Reopen(secondsLater);
-    Run("wait 1");
-    UIManager::Instance().HideAllPopUp();
-  }
 };
 
 TEST_F(FirstWeekTest, EveryFeatureKeepsItsDailyLimitAcrossRelaunches) {
-  OpenRestaurant();
+  EnterHall();
   for (int day = 1; day <= 8; ++day) {
     SCOPED_TRACE(day);
     const int week = std::min(day, 7);
@@ -79,13 +73,13 @@ TEST_F(FirstWeekTest, EveryFeatureKeepsItsDailyLimitAcrossRelaunches) {
     EXPECT_EQ(IsVisible("GameShrebtn"), day <= 7);
     if (day <= 7) DoPlanDay(day);
 
-    ComeBack(60);
+    ReturnToHall(60);
     EXPECT_EQ(SignIn(), week);
     EXPECT_EQ(TakeGifts(), 0);
     EXPECT_EQ(Plan().GetRunningDays(), week);
     Tap("limitBtn");
     EXPECT_EQ(TextOf("dayTitle"), day <= 7 ? fmt::format("第{}天的任务", day) : "");
-    if (day < 8) ComeBack(kDay);
+    if (day < 8) ReturnToHall(kDay);
   }
   EXPECT_EQ(Plan().GetAllSchdle(), 1);
   // The plan's boosts, attractions and visits have also counted for the first day's new-player tasks.

@@ -11,7 +11,7 @@ using GameSchduleTest = EventsFixture;
 void RaiseDish(int id, int level) { FoodInfoMgr::Instance().SetDataInfo(id, level, true, true); }
 
 TEST_F(GameSchduleTest, EveryDishAtItsTopLevelFillsTheBarAndPaysNothing) {
-  OpenRestaurant();
+  EnterHall();
   RaiseDish(1, 2);
   RaiseDish(2, 3);
   const double coins = Coins();
@@ -21,7 +21,7 @@ TEST_F(GameSchduleTest, EveryDishAtItsTopLevelFillsTheBarAndPaysNothing) {
   Tap("Dish2/GetBtn");
   EXPECT_EQ(Scenes().At("GameSchdulePanel/Content").Children().back()->name, "Dish2");
 
-  Reopen();
+  ReturnToHall();
   for (const FoodLookInfo* dish : FoodInfoMgr::Instance().GetAllInfo()) RaiseDish(dish->ID, 3);
   Tap("GameShrebtn");
   EXPECT_FALSE(IsVisible("Dish2/GetBtn"));
@@ -34,13 +34,13 @@ TEST_F(GameSchduleTest, EveryDishAtItsTopLevelFillsTheBarAndPaysNothing) {
 
 TEST_F(GameSchduleTest, ClosesAtTheSeventhMidnightAndSharesThePoolInWholeYuan) {
   game.clock.Set(DateTime(2026, 3, 2, 23, 49, 30));
-  OpenRestaurant();
+  EnterHall();
   Prefs().SetInt("GuafenInfo_key", 30);
   Tap("GameShrebtn");
   EXPECT_EQ(TextOf("GameSchdulePanel/RemainTime"), "活动剩余时间:6天0时10分");
   EXPECT_EQ(TextOf("GuafenDir"), "当前已有30人集满,每人可瓜分<color=#ffd431>33333</color>元");
 
-  Reopen(6 * kDay + 11 * 60);
+  ReturnToHall(6 * kDay + 11 * 60);
   EXPECT_EQ(GameSchdule::GameSchduleMgr::Instance().RemainTime(), "0天0时0分");
   EXPECT_FALSE(IsVisible("GameShrebtn"));
 }

@@ -7,7 +7,7 @@ namespace {
 using LlimitPanelTest = EventsFixture;
 
 TEST_F(LlimitPanelTest, CountsForUnlockedDaysOnlyAndKeepsProgressShortOfTheGoal) {
-  OpenRestaurant();
+  EnterHall();
   Tap("customerBtn");
   Manager().Log_CompleteLevel(7);
   Tap("limitBtn");
@@ -21,7 +21,7 @@ TEST_F(LlimitPanelTest, CountsForUnlockedDaysOnlyAndKeepsProgressShortOfTheGoal)
   Run("wait 1.1");
   EXPECT_EQ(TextOf("downTimesText"), "7天11小时11分钟59秒");
 
-  Reopen(7 * kDay);
+  ReturnToHall(7 * kDay);
   Tap("limitBtn");
   EXPECT_EQ(TextOf("LlimitPanel/fillText1"), "0/6");
   Tap("Day1/Box");

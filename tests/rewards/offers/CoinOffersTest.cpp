@@ -10,7 +10,7 @@ namespace {
 using CoinOffersTest = EventsFixture;
 
 TEST_F(CoinOffersTest, AShortageIsMadeUpTenTimesOnTheFirstDayAndThreeOnLaterOnes) {
-  OpenRestaurant();
+  EnterHall();
   std::vector<bool> answers;
   const auto offer = [&](const std::string& button) {
     Manager().VideoGetCoin([&](bool granted) { answers.push_back(granted); });
@@ -21,7 +21,7 @@ TEST_F(CoinOffersTest, AShortageIsMadeUpTenTimesOnTheFirstDayAndThreeOnLaterOnes
   offer("CloseBtn_Button");
   EXPECT_EQ(TextOf("MoneyNoEnoughPanel/Remains_Text"), "今日剩余10次");
 
-  Reopen(kDay);
+  ReturnToHall(kDay);
   const double before = Coins();
   for (int time = 0; time < 4; ++time) offer("VideoBtn_Button");
   EXPECT_THAT(answers, testing::ElementsAre(false, true, true, true, false));
@@ -37,20 +37,20 @@ TEST_F(CoinOffersTest, AShortageIsMadeUpTenTimesOnTheFirstDayAndThreeOnLaterOnes
 
 TEST_F(CoinOffersTest, AGiftIsPaidOnlyWhenItsVideoHasBeenWatched) {
   game.options.scriptedHost = true;
-  OpenRestaurant();
+  EnterHall();
   const double before = Coins();
   Tap("CoinAddBtn");
   Tap("GetMoneyPanel/VideoBtn_Button");
   EXPECT_THAT(Run("calls"), testing::ContainsRegex("cash_add_show.*cash_add_get.*cash_add_video"));
   EXPECT_EQ(Coins(), before);
 
-  Run("answer AndroidHelper AdCompleteCallback complete\nwait 0.5");
+  Run("answer AndroidHelper AdCompleteCallback 1\nwait 0.5");
   EXPECT_EQ(Coins() - before, std::stod(TextOf("GetMoneyPanel/coins_Text")));
   EXPECT_FALSE(IsShowing("GetMoneyPanel"));
 }
 
 TEST_F(CoinOffersTest, TheDoubleAwardButtonWaitsWhileTheOfferIsOpenOrRunning) {
-  OpenRestaurant();
+  EnterHall();
   Node& node = Make(R"(<node component="DoubleAwardBtn" showTime="2" septumTime="3"><text name="text"/><text name="clock"/></node>)");
   node.Get<DoubleAwardBtn>().SetBtnsClose(2);
   Run("wait 1.1\nopen DoubleAwardPanel\nwait 3");

@@ -33,7 +33,7 @@ TEST_F(SevenWithdrawTest, MovesOnByOneDayOnALaterDateOnceTheTaskIsReached) {
 }
 
 TEST_F(SevenWithdrawTest, ALockedDaySaysWhatItWaitsFor) {
-  OpenRestaurant();
+  EnterHall();
   Plan().AddTaskData(1);
   Tap("SeveBtn");
   EXPECT_EQ(TextOf("MSlidercontrol/SliderText"), "14.29%");
@@ -47,14 +47,14 @@ TEST_F(SevenWithdrawTest, ALockedDaySaysWhatItWaitsFor) {
 }
 
 TEST_F(SevenWithdrawTest, AMissingDayOrATargetOfZeroPaysNothing) {
-  OpenRestaurant();
+  EnterHall();
   Plan().GetInfo(1)->TargetValue = 0;
   Tap("SeveBtn");
   EXPECT_FALSE(IsVisible("WithdrawBtn"));
 
   Plan().GetData.Dic_taskInfo.Clear();
   Plan().SaveData();
-  Reopen(kDay);
+  ReturnToHall(kDay);
   Plan().AddTaskData(kPlanDoubleEarnings, 1);
   Tap("SeveBtn");
   EXPECT_TRUE(IsVisible("NoActiveBtn"));

@@ -8,7 +8,7 @@ using RenqihongbaoTest = EventsFixture;
 
 TEST_F(RenqihongbaoTest, PaysEachEnvelopeOnceAndLeavesTheRedCoinsAlone) {
   Run(R"(set BaseData_Key {"popularity":29.9})");
-  OpenRestaurant();
+  EnterHall();
   RedWithdrawData::Instance().UpdateRedIcon(12300);
   Tap("GamePopBtn");
   Tap("Envelope1/btn");
@@ -25,7 +25,7 @@ TEST_F(RenqihongbaoTest, PaysEachEnvelopeOnceAndLeavesTheRedCoinsAlone) {
   for (int id = 2; id <= 10; ++id) Tap(fmt::format("Envelope{}/btn", id));
   EXPECT_EQ(TextOf("hbCash"), "1.23元");
 
-  Reopen();
+  ReturnToHall();
   Tap("GamePopBtn");
   EXPECT_FALSE(IsVisible("Envelope10/btn"));
   EXPECT_FLOAT_EQ(Economy().Data().Rmb, 4);
