@@ -8,7 +8,8 @@
 namespace simmer {
 namespace {
 
-/// A player who comes back on eight days running, and does all that the plan, the calendar and the gift allow.
+/// A player who comes back on eight days running, and does all that the plan, the calendar and the gift
+/// allow.
 class FirstWeekTest : public EventsFixture {
  protected:
   static SevenWithdrawDataMgr& Plan() { return SevenWithdrawDataMgr::Instance(); }

@@ -1,6 +1,5 @@
 #include "rewards/newcomer/LlimitHbManager.h"
 
-#include "bridge/clock/GameClock.h"
 #include "config/GameTableExtension.h"
 #include "config/rows/Config_LimitTask.h"
 #include "engine/AppServices.h"
@@ -21,7 +20,7 @@ bool LimitTaskInfos::DataIsUpdate(bool apply) {
 }
 
 LlimitHbManager::LlimitHbManager() {
-  const DateTime now = GameClock::NowTime();
+  const DateTime now = GetNowTime();
   mdata = Saves().Load<Data>(Localkey).value_or(Data{.LastUpdateTime = now});
   if (!TimeExtension::IsSameDay(mdata.LastUpdateTime, now)) {
     mdata.LastUpdateTime = now;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/clock/GameClock.h"
 #include "engine/data/DateTime.h"
 #include "foundation/Singlton.h"
 #include "rewards/newcomer/LlimitHbData.h"
@@ -46,6 +47,7 @@ class LlimitHbManager : public Singlton<LlimitHbManager> {
   static constexpr const char* Localkey = "DayIndex_Localkey";
 
   LlimitHbManager();
+  static DateTime GetNowTime() { return GameClock::NowTime(); }
   void SaveDate() const;
   void SetDayIndex(int addNum);
   void AddallTaskFills(int addNum);

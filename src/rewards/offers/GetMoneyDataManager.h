@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/clock/GameClock.h"
 #include "engine/core/Fields.h"
 #include "engine/data/DateTime.h"
 #include "foundation/Singlton.h"
@@ -20,6 +21,9 @@ class GiftAllowance {
   void SaveData() const;
   void UseFreeNums(int num);
   bool IsCanClick() const { return mdata.DayFreeNums > 0; }
+  static DateTime GetNowTime() { return GameClock::NowTime(); }
+  /// The sum is the opener's to choose.
+  static double RandomCoin() { return 0; }
 
   GetMoneyData mdata;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/clock/GameClock.h"
 #include "engine/core/Fields.h"
 #include "engine/data/DateTime.h"
 #include "foundation/Singlton.h"
@@ -20,6 +21,7 @@ class MoneyNotEnoughDataManger : public Singlton<MoneyNotEnoughDataManger> {
   void LoadData();
   void SaveData() const;
   void UseFreeNums();
+  static DateTime GetNowTime() { return GameClock::NowTime(); }
 
   MoneyNotEnoughData mdata;
 };

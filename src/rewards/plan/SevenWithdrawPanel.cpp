@@ -44,6 +44,7 @@ void SevenWithdrawPanel::Start() {
   MHorizontalSlider->SetShowDays(mShowingDays);
   Every(kMinute, [this] { RefreshRemainTime(); });
   SettingBtn();
+  After(0, [this] { RefreshUI(mShowingDays); });  // The bar empties itself when it starts, after this.
   Plan().isWithdrawing.Subscribe(*this, [this](bool waiting) {
     WithdrawBtn->SetInteractable(!waiting);
     RefreshUI(mShowingDays);

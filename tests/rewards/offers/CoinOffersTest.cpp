@@ -51,7 +51,8 @@ TEST_F(CoinOffersTest, AGiftIsPaidOnlyWhenItsVideoHasBeenWatched) {
 
 TEST_F(CoinOffersTest, TheDoubleAwardButtonWaitsWhileTheOfferIsOpenOrRunning) {
   EnterHall();
-  Node& node = Make(R"(<node component="DoubleAwardBtn" showTime="2" septumTime="3"><text name="text"/><text name="clock"/></node>)");
+  Node& node = Make(
+      R"(<node component="DoubleAwardBtn" showTime="2" septumTime="3"><text name="text"/><text name="clock"/></node>)");
   node.Get<DoubleAwardBtn>().SetBtnsClose(2);
   Run("wait 1.1\nopen DoubleAwardPanel\nwait 3");
   Tap("DoubleAwardPanel/getBtn");

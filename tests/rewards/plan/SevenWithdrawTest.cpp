@@ -115,7 +115,8 @@ TEST_P(PlanAnswerTest, IsBookedOnTheDayThatAskedForIt) {
   EXPECT_EQ(RedWithdrawData::Instance().redDayData.todayWithdrawRmb, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlanAnswerTest, testing::ValuesIn(kReplies), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, PlanAnswerTest, testing::ValuesIn(kReplies),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace simmer
