@@ -12,7 +12,7 @@ namespace simmer {
 /// Ready-made look-ups, which log when they find nothing.
 class ConfigGetMgr : public Singlton<ConfigGetMgr> {
  public:
-  /// The restaurant's fixed parameters. Null only when the sheet has no file.
+  /// The restaurant's fixed parameters. Loading the tables has made sure of this row.
   const Config_scense* mConfig() const;
   const std::vector<Config_RoleWord>& mRoleWordConfigs() const;
   const std::vector<Config_DailyCash>& mConfigDashCash() const;

@@ -7,6 +7,10 @@
 
 namespace simmer {
 
+constexpr std::string_view kWorkbooks[] = {"Config",        "GameConfig",      "PebblorConfig",
+                                           "HbConfig",      "PiggyBankConfig", "RedWithdrawConfig",
+                                           "TwistedConfig", "Withdraw2Config"};
+
 TableManager& GameTableExtension::EffDataMgr() {
   if (!App::Current().Find<TableManager>()) Init();
   return App::Current().Service<TableManager>();
@@ -15,7 +19,7 @@ TableManager& GameTableExtension::EffDataMgr() {
 void GameTableExtension::Init() {
   const auto tables = std::make_shared<TableManager>(Content());
   App::Current().Provide(tables);
-  tables->Load();
+  for (const std::string_view workbook : kWorkbooks) tables->Load(workbook);
 }
 
 }  // namespace simmer

@@ -1,4 +1,3 @@
-#include "config/ConfigGetMgr.h"
 #include "config/DefautConfig.h"
 #include "config/ExcelTool.h"
 #include "config/GameTableExtension.h"
@@ -21,14 +20,22 @@ TEST_F(GameTablesTest, EnteringTheRestaurantReloadsAndOpensTheUnlockedQueues) {
   EXPECT_EQ(heard, Texts{"WaitLine2"});
   EXPECT_NE(&held, Tables().Get<LineUpTypeDefault>(1));
   EXPECT_EQ(held.UnLockIndex, 2);
-  EXPECT_EQ(ConfigGetMgr::Instance().mConfig(), nullptr);
 }
 
-TEST_F(GameTablesTest, TheShippedSheetsAndUnitsLoad) {
-  const ContentFiles shipped({ContentFiles::ProgramFolder() / "content"});
-  EXPECT_NO_THROW(TableManager(shipped).Load());
-  EXPECT_EQ(MUnit(shipped).ToUnit(12345, 2), "1.23万");
+TEST_F(GameTablesTest, EveryShippedSheetHasRowsAndIsCheckedAtStartUp) {
+  const std::vector<std::string> files = Content().List("tables");
+  EXPECT_THAT(files, testing::SizeIs(51));
+  EXPECT_NO_THROW(GameTableExtension::Init());
+  for (const std::string& file : files) {
+    const std::string text = Content().Read(file);
+    EXPECT_GT(CsvSheet(file, text).RowCount(), 0) << file;
+    content.Write(file, "NoSuchColumn\n");
+    EXPECT_THROW(GameTableExtension::Init(), EngineError) << file << " is not read";
+    content.Write(file, text);
+  }
 }
+
+TEST_F(GameTablesTest, TheShippedUnitsLoad) { EXPECT_EQ(MUnit(Content()).ToUnit(12345, 2), "1.23万"); }
 
 TEST_F(GameTablesTest, AnExportReplacesItsFile) {
   const ExcelTool tool(content.Path());

@@ -1,3 +1,6 @@
+#include "engine/core/Utf8.h"
+#include "engine/gfx/Assets.h"
+#include "engine/gfx/Font.h"
 #include "support/GameTest.h"
 
 namespace simmer {
@@ -39,6 +42,30 @@ TEST_F(AllContent, EveryPrefabAndSceneBuildsAndBindsInEveryKindOfBuild) {
     }
     for (const std::string& name : NamesIn("scenes")) EXPECT_NO_THROW(Prefabs().Check(Prefabs().Scene(name)));
     game.Quit();
+  }
+}
+
+/// The characters beyond ASCII in the sources below a folder of the project, each with a file that has it.
+std::map<char32_t, std::string> CharactersIn(const char* folder) {
+  // Every preset builds in build/<preset>.
+  const ContentFiles project({ContentFiles::ProgramFolder().parent_path().parent_path()});
+  std::map<char32_t, std::string> characters;
+  for (const std::string& file : project.List(folder)) {
+    if (file.ends_with(".svg")) continue;  // Its text is drawn when it is baked.
+    for (const char32_t code : DecodeUtf8(project.Read(file))) {
+      if (code > U'~') characters.try_emplace(code, file);
+    }
+  }
+  return characters;
+}
+
+TEST_F(AllContent, TheFontHasEveryCharacterOfTheCodeAndTheContent) {
+  LaunchBare();
+  for (const char* folder : {"src", "content"}) {
+    const auto characters = CharactersIn(folder);
+    EXPECT_TRUE(characters.contains(U'锅')) << folder;
+    for (const auto& [code, file] : characters)
+      EXPECT_TRUE(GameFont().HasGlyph(code)) << EncodeUtf8({&code, 1}) << " in " << file;
   }
 }
 

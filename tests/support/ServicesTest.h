@@ -15,8 +15,8 @@
 
 namespace simmer {
 
-/// An App with fake services and no game wired to it, for the layers below the game. Its content is only what
-/// the test writes into `content`.
+/// An App with fake services and no game wired to it, for the layers below the game. What the test writes
+/// into `content` is searched before the game's own.
 class ServicesTest : public testing::Test {
  protected:
   static constexpr float kFrame = 0.05f;
@@ -27,7 +27,7 @@ class ServicesTest : public testing::Test {
   /// Ends the run, if there is one, and starts another on the same saves.
   void Launch(Host* otherHost = nullptr, HttpClient* otherHttp = nullptr) {
     app.reset();
-    app.emplace(settings, ContentFiles({content.Path()}));
+    app.emplace(settings, ContentFiles({content.Path(), ContentFiles::ProgramFolder() / "content"}));
     app->Lend<GraphicsDevice>(graphics);
     ConnectServices(*app, database, clock, otherHttp ? *otherHttp : http, audio);
     ConnectHost(*app, otherHost ? *otherHost : host);

@@ -21,6 +21,7 @@ class SheetType {
   SheetType(std::string_view workbook, std::string_view name, Reader read) noexcept;
   static std::vector<const SheetType*> All();
 
+  std::string_view Workbook() const { return workbook_; }
   /// "tables/<workbook>/<name>.csv"
   std::string Path() const;
   std::shared_ptr<const void> Read(const CsvSheet& csv) const { return read_(csv); }

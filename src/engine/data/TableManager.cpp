@@ -4,14 +4,15 @@
 
 namespace simmer {
 
-void TableManager::Load() {
-  for (const SheetType* sheet : SheetType::All()) RowsOf(*sheet);
+void TableManager::Load(std::string_view workbook) {
+  for (const SheetType* sheet : SheetType::All()) {
+    if (sheet->Workbook() == workbook) RowsOf(*sheet);
+  }
 }
 
 const void* TableManager::RowsOf(const SheetType& sheet) {
   if (const auto known = sheets_.find(&sheet); known != sheets_.end()) return known->second.get();
-  const auto text = content_.TryRead(sheet.Path());
-  auto rows = text ? sheet.Read(CsvSheet(sheet.Path(), *text)) : nullptr;
+  auto rows = sheet.Read(CsvSheet(sheet.Path(), content_.Read(sheet.Path())));
   return (sheets_[&sheet] = std::move(rows)).get();
 }
 

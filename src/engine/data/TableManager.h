@@ -11,19 +11,18 @@ namespace simmer {
 class ContentFiles;
 
 /// The rows of every sheet, by row class. A sheet is read when it is first asked for, and its rows then stay
-/// where they are for as long as the manager lives. A sheet without a file has no rows.
+/// where they are for as long as the manager lives. A sheet without a file is an EngineError.
 class TableManager {
  public:
   explicit TableManager(const ContentFiles& content) : content_(content) {}
 
-  /// Reads every sheet now, so that a fault in any of them is thrown here.
-  void Load();
+  /// Reads every sheet of a workbook now, so that a fault in any of them is thrown here.
+  void Load(std::string_view workbook);
 
   /// In sheet order.
   template <class Row>
   const std::vector<Row>& GetList() {
-    const void* rows = RowsOf(SheetOf<Row>::kType);
-    return rows ? *static_cast<const std::vector<Row>*>(rows) : kNoRows<Row>;
+    return *static_cast<const std::vector<Row>*>(RowsOf(SheetOf<Row>::kType));
   }
 
   /// Null when there is no such row.
@@ -41,9 +40,6 @@ class TableManager {
   }
 
  private:
-  template <class Row>
-  static inline const std::vector<Row> kNoRows;
-
   const void* RowsOf(const SheetType& sheet);
 
   const ContentFiles& content_;

@@ -119,6 +119,7 @@ void LevelCourse::Win() {
   DismissPropOffer();
   scene_->isBanClickProp.Set(true);
   EndGame();
+  UmengDisMgr::Instance().CountOnPeoples("xc_win", SelectedLevel());
   UnlockLevelAfter(scene_->level.id);
   if (!limit->IsTimed() && scene_->currentLimit > 0) return award->Begin();
   StartRoutine(OpenWinPopupAsync());

@@ -187,7 +187,9 @@ void GuideMgr::TryShowGuide_111() {
 }
 
 void GuideMgr::ShowGuide_112() {
-  if (!GameSchdule::GameSchduleMgr::Instance().IsClose()) UIManager::Instance().ShowPopUp<GameSchdulePanel>();
+  if (GameSchdule::GameSchduleMgr::Instance().IsClose()) return;
+  UIManager::Instance().ShowPopUp<GameSchdulePanel>();
+  Report("show_GameSchdulePanel");
 }
 
 void GuideMgr::TryShowGuide_114() {

@@ -16,6 +16,9 @@ SIMMER_COMPONENT(SetPanel);
 
 void SetPanel::Show() {
   ShowWeiChatInfo();
+  // The level's menu flips the same settings.
+  MusicTog->SetOnWithoutNotify(SetDate::GetDate().isMusic);
+  SoundTog->SetOnWithoutNotify(SetDate::GetDate().isSound);
   UIBase::Show();
 }
 
@@ -26,8 +29,6 @@ void SetPanel::Start() {
   AddOverrideListen(*Closebtn, [this] { Hide(); });
   WatchIdentity();
   WatchLevel();
-  MusicTog->SetOn(SetDate::GetDate().isMusic);
-  SoundTog->SetOn(SetDate::GetDate().isSound);
 }
 
 void SetPanel::ShowWeiChatInfo() {

@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/scene/Stage.h"
 #include "ui/UIHooks.h"
+#include "ui/extensions/WidgetExtension.h"
 #include "ui/fitting/Aspect.h"
 
 namespace simmer {
@@ -12,12 +13,6 @@ namespace {
 
 constexpr float kFrameScale = 135;
 constexpr float kFrameSquashOnLongScreen = 0.87096775f;
-
-void ResetPlacement(Node& node) {
-  node.SetLocalPosition({});
-  node.SetRotation(0);
-  node.SetScale(1);
-}
 
 }  // namespace
 
@@ -42,7 +37,7 @@ Node& GameEffectMgr::Take(std::string_view name, bool isUI, bool keepPlacement) 
   Node* effect = nullptr;
   if (kind.free.empty()) {
     effect = &Instantiate(kind.prefab, &ParentFor(isUI));
-    if (!keepPlacement) ResetPlacement(*effect);
+    if (!keepPlacement) SetDefalut(*effect);
   } else {
     effect = kind.free.front();
     kind.free.pop_front();

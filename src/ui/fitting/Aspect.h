@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/App.h"
+#include "foundation/util/M_Math.h"
 
 namespace simmer {
 
@@ -12,7 +13,7 @@ inline float ScreenAspect() { return ScreenSize().x / ScreenSize().y; }
 
 /// The value for this screen, on the straight line through those for the reference screen and a long one.
 inline float ByAspect(float onReference, float onLong) {
-  return Lerp(onReference, onLong, (ScreenAspect() - kReferenceAspect) / (kLongAspect - kReferenceAspect));
+  return M_Math::GetY(kReferenceAspect, onReference, kLongAspect, onLong, ScreenAspect());
 }
 
 }  // namespace simmer

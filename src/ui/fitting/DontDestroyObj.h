@@ -10,4 +10,7 @@ class DontDestroyObj : public Component {
   void Start() override;
 };
 
+/// The place for helpers that load a screen's resources. `Instantiate` has been enough.
+struct ResHelper {};
+
 }  // namespace simmer

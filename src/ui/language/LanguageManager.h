@@ -4,6 +4,11 @@
 
 namespace simmer {
 
+/// Texts that every screen shares, by language. None has been written.
+struct LanguageConfig {
+  static constexpr std::string_view g_cn_str1{}, g_en_str1{}, g_es_str1{}, g_de_str1{};
+};
+
 enum class SystemLanguage { Chinese, English, Estonian, French, German, Unknown };
 
 /// Answers which language the device uses.

@@ -3,11 +3,12 @@
 #include <any>
 
 #include "engine/scene/Component.h"
+#include "ui/panels/UIBase.h"
 
 namespace simmer::UIFreame {
 
 /// A panel of the stack that UIPanelManager keeps.
-class BasePanel : public Component {
+class BasePanel : public GetOjbectBace {
  public:
   virtual void OnEnter();
   virtual void OnEnter(std::any data);

@@ -24,4 +24,7 @@ class PanelMgr {
   virtual void Enter_StarPanel() {}
 };
 
+/// The place for tools that edit the panel stack. There are none.
+struct UIFrameEditor {};
+
 }  // namespace simmer::UIFreame

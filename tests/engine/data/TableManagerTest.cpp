@@ -29,7 +29,7 @@ class TableManagerTest : public testing::Test {
 };
 
 TEST_F(TableManagerTest, ReadsRowsInSheetOrder) {
-  EXPECT_TRUE(TableManager(content_).GetList<SampleRow>().empty());
+  EXPECT_THROW(TableManager(content_).Load("Samples"), EngineError) << "the file is missing";
 
   TableManager tables =
       With("Name,ID,Price,Days\r\n# lunch\n\"毛肚, \"\"脆\"\"\",5,2.5,1|2\r\n\na\\nb,1,,\n");
@@ -54,8 +54,8 @@ TEST_F(TableManagerTest, FaultsNameSheetRowAndColumn) {
       {"ID,Name,Cost,Days\n", "row 1, column Cost"},
   };
   for (const auto& [csv, message] : cases) {
-    EXPECT_THAT([&] { With(csv).Load(); }, testing::ThrowsMessage<EngineError>(testing::HasSubstr(
-                                               std::string("Samples/SampleRow.csv: ") + message)));
+    EXPECT_THAT([&] { With(csv).Load("Samples"); }, testing::ThrowsMessage<EngineError>(testing::HasSubstr(
+                                                        std::string("Samples/SampleRow.csv: ") + message)));
   }
 }
 

@@ -78,6 +78,7 @@ TEST_F(LevelCourseTest, OnlyTheNewestLevelUnlocksTheNext) {
     EXPECT_EQ(Prefs().GetInt("next_level"), expected);
     EXPECT_EQ(KorvaneManager::Instance().unlockedNextLevel, stored == 2);
   }
+  Run(R"(expect "xc_win2":true in record GAME_UMENGDISMGR_KEY)");
 }
 
 TEST_F(LevelCourseTest, TheAwardConvertsAsManyPiecesAsQualify) {

@@ -19,6 +19,14 @@ TEST_F(SetPanelTest, TheSwitchesActAtOnceAndAreRemembered) {
   EXPECT_FALSE(SetDate::GetDate().isSound);
 }
 
+TEST_F(SetPanelTest, TheSwitchesShowWhatAnotherScreenHasSetMeanwhile) {
+  OpenRestaurant();
+  Run("tap iconBtn\nuntil SetPanel\ntap SetPanel/Closebtn\nwait 0.5");
+  SetDate::SetTog(ToggleType::MusicTog, false);
+  Run("tap iconBtn\nuntil SetPanel\nexpect true in visible MusicTog/Off\ntap MusicTog");
+  EXPECT_TRUE(SetDate::GetDate().isMusic);
+}
+
 TEST_F(SetPanelTest, TheLinksOpenTheirPagesWithoutAnAdvertisementOnReturn) {
   game.options.settings.webHost = "https://example.com";
   OpenRestaurant();
