@@ -1,15 +1,18 @@
 #include "engine/scene/Camera.h"
 #include "people/visitor/AdminManger.h"
 #include "rewards/EventsFixture.h"
+#include "rewards/account/RedWithdrawData.h"
 #include "rewards/calendar/SignInItemMgr.h"
+#include "rewards/capsule/TwistedData.h"
 #include "rewards/newcomer/LlimitHbManager.h"
+#include "rewards/piggy_bank/PiggyBankData.h"
 #include "rewards/plan/SevenWithdrawDataMgr.h"
+#include "screens/quests/MainTaskMgr.h"
 
 namespace simmer {
 namespace {
 
-/// A player who comes back on eight days running, and does all that the plan, the calendar and the gift
-/// allow.
+/// A player who comes back on eight days running, and does all that each reward allows.
 class FirstWeekTest : public EventsFixture {
  protected:
   static SevenWithdrawDataMgr& Plan() { return SevenWithdrawDataMgr::Instance(); }
@@ -62,10 +65,61 @@ class FirstWeekTest : public EventsFixture {
     Tap("GetMoneyPanel/CloseBtn_Button");
     return paid;
   }
+
+  /// Withdraws the smallest amount if the bank offers to, and returns the piggy coins that it cost.
+  int RaidPiggyBank() {
+    const PigData& bank = PiggyBankData::Instance().pigData;
+    const int before = bank.deposit;
+    Tap("saveMoneyBtn");
+    if (IsVisible("PiggyBankUI/btnWD")) {
+      Tap("PiggyBankUI/btnWD");
+      Tap("WithdrawSucceedUI/btnClose1");
+    }
+    Tap("PiggyBankUI/btnClose");
+    return before - bank.deposit;
+  }
+
+  /// Spins the dearest pool until it is refused, withdraws every prize, and returns the red coins paid out.
+  int SpinWheel() {
+    const RedData& account = RedWithdrawData::Instance().redData;
+    const int before = account.redIcon;
+    Tap("cashBtn");
+    for (int spin = 0; spin < 5; ++spin) {
+      Tap("WithdrawUI/toggleGears3");
+      Tap("WithdrawUI/btnLucky");
+      if (Toasts().starts_with("抽奖次数超限")) break;
+      Run("wait 6\nuntil AcquireLuckyUI\nwait 0.5");
+      for (const char* path : {"AcquireLuckyUI/btnGo", "WithdrawUI/btnWD", "WithdrawSucceedUI/btnClose1"}) Tap(path);
+    }
+    Tap("WithdrawUI/btnClose");
+    return before - account.redIcon;
+  }
+
+  /// Spends one reached quest after another on capsules until that is refused, and returns how many.
+  int DrawCapsules() {
+    MainTaskMgr& quests = MainTaskMgr::Instance();
+    int drawn = 0;
+    for (; drawn <= TwistedData::fullLucky; ++drawn) {
+      quests.AddTaskData(quests.GetData.TaskType, quests.GetData.Targetvalue);
+      Tap("orderSystemBtn");
+      Tap("TwistedUI/btnTweist");
+      if (Toasts() == "今日抽奖次数上限。") break;
+      Run("until AcquireTwistedUI\nwait 0.3");
+      Tap("AcquireTwistedUI/btnGet");
+      if (IsShowing("WithdrawSucceedUI")) Tap("WithdrawSucceedUI/btnClose1");
+      Tap("TwistedUI/btnClose");
+    }
+    Tap("TwistedUI/btnClose");
+    return drawn;
+  }
 };
 
 TEST_F(FirstWeekTest, EveryFeatureKeepsItsDailyLimitAcrossRelaunches) {
   EnterHall();
+  // Savings that outlast the week, so that only the daily limits stop the player.
+  PiggyBankData::Instance().UpdatePiggyBank(CoinsOf(5));
+  RedWithdrawData::Instance().UpdateRedIcon(CoinsOf(50));
+  RedWithdrawData::Instance().UpdateVoucher(60);
   for (int day = 1; day <= 8; ++day) {
     SCOPED_TRACE(day);
     const int week = std::min(day, 7);
@@ -73,16 +127,23 @@ TEST_F(FirstWeekTest, EveryFeatureKeepsItsDailyLimitAcrossRelaunches) {
     EXPECT_EQ(TakeGifts(), 3);
     EXPECT_EQ(IsVisible("GameShrebtn"), day <= 7);
     if (day <= 7) DoPlanDay(day);
+    EXPECT_EQ(DrawCapsules(), 10);
+    EXPECT_EQ(RaidPiggyBank(), day == 1 ? 0 : CoinsOf(0.3f));
+    EXPECT_EQ(SpinWheel(), CoinsOf(1.2f) + CoinsOf(2.5f));
 
     ReturnToHall(60);
     EXPECT_EQ(SignIn(), week);
     EXPECT_EQ(TakeGifts(), 0);
+    EXPECT_EQ(DrawCapsules(), 0);
+    EXPECT_EQ(RaidPiggyBank(), 0);
+    EXPECT_EQ(SpinWheel(), 0);
     EXPECT_EQ(Plan().GetRunningDays(), week);
     Tap("limitBtn");
     EXPECT_EQ(TextOf("dayTitle"), day <= 7 ? fmt::format("第{}天的任务", day) : "");
     if (day < 8) ReturnToHall(kDay);
   }
   EXPECT_EQ(Plan().GetAllSchdle(), 1);
+  EXPECT_FALSE(TwistedData::Instance().data.records.empty());
   // The plan's boosts, attractions and visits have also counted for the first day's new-player tasks.
   Tap("Day1/Box");
   for (const int row : {2, 3, 4}) game.Tap(Scenes().At("LlimitPanel/content").Child(row).At("canGetBtn"));

@@ -40,10 +40,4 @@ void AcquireTwistedUI::Collect() {
   RunAction(collect);
 }
 
-void AcquireTwistedUI::Hide() {
-  UIBase::Hide();
-  // A starting level sweeps all panels away; a prize lost that way must not keep the machine locked.
-  if (get) CapsuleDraw::Instance().Finish();
-}
-
 }  // namespace simmer

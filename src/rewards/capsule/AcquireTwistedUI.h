@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rewards/capsule/CapsuleDraw.h"
+#include "rewards/capsule/CapsulePrize.h"
 #include "ui/panels/UIBase.h"
 
 namespace simmer {
@@ -8,7 +8,6 @@ namespace simmer {
 /// Shows what a capsule held. The only way out is the video that collects it.
 class AcquireTwistedUI : public UIBase {
  public:
-  void Hide() override;
   void OnShow(std::string info, CapsulePrize id, Action onGet);
   void OnGet();
 

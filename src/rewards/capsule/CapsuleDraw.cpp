@@ -34,12 +34,17 @@ bool WinsCash(const TwistedData& machine) {
          progress >= static_cast<float>(Chance().Range(0, kPercent));
 }
 
-/// The player may have left the screen and claimed that quest meanwhile; the next is then not ours to take.
-void SpendQuest(int index) {
-  auto& quests = MainTaskMgr::Instance();
-  if (quests.GetData.Index != index || !CapsuleDraw::IsQuestReached()) return;
-  quests.GetReward();
-  quests.UpdateNextTask();
+CapsuleWin Fill(CapsulePrize prize) {
+  const auto& machine = TwistedData::Instance();
+  if (prize == CapsulePrize::Cash) return {.prize = prize, .yuan = machine.data.redReward};
+  if (prize == CapsulePrize::RedCoins) return {prize, RedWithdrawData::Instance().GetRedIcon()};
+  return {prize, prize == CapsulePrize::PhoneFragments ? machine.GetIPhoneDebris() : machine.GetIPadDebris()};
+}
+
+std::string CaptionOf(const CapsuleWin& win) {
+  if (win.prize == CapsulePrize::Cash) return fmt::format("现金{}元", Shortest(win.yuan));
+  if (win.prize == CapsulePrize::RedCoins) return fmt::format("红包币+{}", win.count);
+  return fmt::format("{}碎片x{}", win.prize == CapsulePrize::PhoneFragments ? "IPhone12" : "平板", win.count);
 }
 
 }  // namespace
@@ -64,35 +69,42 @@ bool CapsuleDraw::HasDrawsLeft() {
   return TwistedData::Instance().dayData.dayLuckys < TwistedData::fullLucky;
 }
 
+bool CapsuleDraw::IsUnlocked() const {
+  return IsQuestReached() && !busy_ && !TwistedData::Instance().data.uncollected;
+}
+
 CapsulePrize CapsuleDraw::Start() {
-  pending_ = true;
-  UmengDisMgr::Instance().CountOnPeoples("ndj_join",
-                                         std::to_string(TwistedData::Instance().dayData.dayLuckys + 1));
+  auto& machine = TwistedData::Instance();
+  busy_ = true;
+  UmengDisMgr::Instance().CountOnPeoples("ndj_join", std::to_string(machine.dayData.dayLuckys + 1));
   const CapsulePrize prize = PickPrize();
-  After(kDrawSeconds, [this, prize, quest = MainTaskMgr::Instance().GetData.Index] {
-    OfferPrize(prize);
-    SpendQuest(quest);
-    onChanged();
-  });
+  machine.data.uncollected = Fill(prize);
+  machine.SaveData();
+  // At once, or the quest could still be claimed for its coins while the machine runs.
+  MainTaskMgr::Instance().GetReward();
+  MainTaskMgr::Instance().UpdateNextTask();
   OrderSystem::Instance().AddTwisteNums(1);
+  After(kDrawSeconds, [this] {
+    Finish();
+    OfferPrize();
+  });
   return prize;
 }
 
-void CapsuleDraw::OfferPrize(CapsulePrize prize) {
-  const auto& machine = TwistedData::Instance();
-  auto& popup = UIManager::Instance().ShowPopUp<AcquireTwistedUI>();
-  if (prize == CapsulePrize::Cash) {
-    const float yuan = machine.data.redReward;
-    popup.OnShow(fmt::format("现金{}元", Shortest(yuan)), prize, [this, yuan] { CollectCash(yuan); });
-  } else if (prize == CapsulePrize::RedCoins) {
-    const int coins = RedWithdrawData::Instance().GetRedIcon();
-    popup.OnShow(fmt::format("红包币+{}", coins), prize, [this, coins] { CollectRedCoins(coins); });
-  } else {
-    const bool phone = prize == CapsulePrize::PhoneFragments;
-    const int count = phone ? machine.GetIPhoneDebris() : machine.GetIPadDebris();
-    popup.OnShow(fmt::format("{}碎片x{}", phone ? "IPhone12" : "平板", count), prize,
-                 [this, prize, count] { CollectFragments(prize, count); });
-  }
+void CapsuleDraw::OfferPrize() {
+  const auto& win = TwistedData::Instance().data.uncollected;
+  if (!win || busy_) return;
+  UIManager::Instance().ShowPopUp<AcquireTwistedUI>().OnShow(CaptionOf(*win), win->prize, [this] { Collect(); });
+}
+
+void CapsuleDraw::Collect() {
+  auto& machine = TwistedData::Instance();
+  const auto win = std::exchange(machine.data.uncollected, {});
+  if (!win) return;
+  // Saved as taken first, so that quitting before a withdrawal's answer cannot send it twice.
+  machine.SaveData();
+  if (win->prize == CapsulePrize::Cash) return CollectCash(win->yuan);
+  win->prize == CapsulePrize::RedCoins ? CollectRedCoins(win->count) : CollectFragments(win->prize, win->count);
 }
 
 void CapsuleDraw::CollectFragments(CapsulePrize prize, int count) {
@@ -115,6 +127,7 @@ void CapsuleDraw::CollectCash(float yuan) {
     WithdrawFeedback::ShowText("提现失败！");
     return Finish();
   }
+  busy_ = true;
   const auto record = [](const auto&... paid) { TwistedData::Instance().AddWDRecord(paid...); };
   const bool sent = WithdrawFeedback::Instance().Withdraw(yuan, key, record, [this, yuan](bool booked) {
     if (booked) BookCash(yuan);
@@ -135,7 +148,7 @@ void CapsuleDraw::BookCash(float yuan) {
 }
 
 void CapsuleDraw::Finish() {
-  pending_ = false;
+  busy_ = false;
   onChanged();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Image.h"
-#include "rewards/capsule/CapsuleDraw.h"
+#include "rewards/capsule/CapsulePrize.h"
 
 namespace simmer {
 

@@ -108,6 +108,7 @@ void TwistedData::GetTwistedPro() {
   const auto step = AtReachedStep(&ScheduleConfig::pro);
   if (!step) return;
   data.redPro += *step;
+  SaveData();
   WriteLog("摇奖进度：+" + Shortest(*step));
 }
 

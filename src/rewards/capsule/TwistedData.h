@@ -5,6 +5,7 @@
 #include "engine/data/DateTime.h"
 #include "foundation/Singlton.h"
 #include "rewards/account/RecordsData.h"
+#include "rewards/capsule/CapsulePrize.h"
 #include "rewards/capsule/TwistedRows.h"
 
 namespace simmer {
@@ -34,9 +35,11 @@ struct TwistePermanentData {
   DateTime lastLucky;
   std::optional<ConsigneeAddress> address;
   std::vector<RecordsData> records;
+  /// A prize that has cost its quest and still waits for its video.
+  std::optional<CapsuleWin> uncollected;
 
   SIMMER_FIELDS(conditionNums, currConditions, debrisIPhone, debrisIPad, redPro, redReward, taskId,
-                accumulativeWD, lastLucky, address, records)
+                accumulativeWD, lastLucky, address, records, uncollected)
 };
 
 struct TwistedDayData {
@@ -69,7 +72,7 @@ class TwistedData : public Singlton<TwistedData> {
 
   /// The ladder for the player's eCPM; null only when the sheet is empty.
   const ScheduleConfig* GetCurrConfig() const;
-  /// Adds one video's progress, without saving.
+  /// Adds one video's progress.
   void GetTwistedPro();
   /// Sets the cash prize from the ladder, without saving.
   void UpdateTwistedRed();

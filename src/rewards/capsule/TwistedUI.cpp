@@ -61,6 +61,8 @@ void TwistedUI::Show() {
 void TwistedUI::Appear() {
   ShowState();
   RestaurantOnlyPanel::Appear();
+  // A prize left from an earlier visit; a frame later, so that it lies above this screen.
+  After(0, [] { CapsuleDraw::Instance().OfferPrize(); });
 }
 
 void TwistedUI::ShowState() {

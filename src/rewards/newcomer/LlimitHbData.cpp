@@ -5,6 +5,7 @@
 #include "engine/AppServices.h"
 #include "engine/core/Log.h"
 #include "engine/data/OrderedMap.h"
+#include "foundation/IDebug.h"
 #include "rewards/Goal.h"
 #include "rewards/newcomer/LlimitHbManager.h"
 
@@ -34,6 +35,13 @@ TaskMap TasksFromSheet() {
   return tasks;
 }
 
+bool CountsFor(const LlimitHbData::Data& task, int dayIndex, int type) {
+  if (task.type == type && task.dayIndex <= dayIndex && task.taskState == TaskState::NoComplete) return true;
+  if (task.type != type) IDebug::Log("类型不匹配");
+  if (task.dayIndex != dayIndex) IDebug::Log("天数不匹配");
+  return false;
+}
+
 }  // namespace
 
 void LlimitHbData::Init() {
@@ -57,7 +65,7 @@ void LlimitHbData::UpdateData(int id, TaskState taskState) {
 void LlimitHbData::AddTaskFill(int dayIndex, int type, int addNum) {
   bool counted = false;
   for (auto& [id, task] : Tasks()) {
-    if (task.type != type || task.dayIndex > dayIndex || task.taskState != TaskState::NoComplete) continue;
+    if (!CountsFor(task, dayIndex, type)) continue;
     counted = true;
     task.taskCompleteNums += addNum;
     if (!ReachesGoal(task.taskCompleteNums, task.targetNum)) continue;

@@ -42,13 +42,27 @@ void SevenWithdrawPanel::Start() {
   MHorizontalSlider->NowShowItem = [this](Node& item) { ListenShowingObj(item); };
   mShowingDays = std::min(Plan().GetRunningDays(), static_cast<int>(mItems.size()));
   MHorizontalSlider->SetShowDays(mShowingDays);
-  Every(kMinute, [this] { RefreshRemainTime(); });
+  ItemInit();
+  InitRemainTime();
   SettingBtn();
   After(0, [this] { RefreshUI(mShowingDays); });  // The bar empties itself when it starts, after this.
   Plan().isWithdrawing.Subscribe(*this, [this](bool waiting) {
     WithdrawBtn->SetInteractable(!waiting);
     RefreshUI(mShowingDays);
   });
+}
+
+void SevenWithdrawPanel::ItemInit() {
+  for (int days = 1; const Ref<Node>& item : mItems) {
+    const auto* day = Plan().GetInfo(days);
+    item->Get<Text>("Days").SetText("第{}天", days++);
+    item->Get<Text>("Amount").SetText(day ? Shortest(day->value) + "元" : "");
+  }
+}
+
+void SevenWithdrawPanel::InitRemainTime() {
+  RefreshRemainTime();
+  Every(kMinute, [this] { RefreshRemainTime(); });
 }
 
 void SevenWithdrawPanel::SettingBtn() {
@@ -93,9 +107,6 @@ void SevenWithdrawPanel::RefreshUI(int days) {
 
 void SevenWithdrawPanel::DrawDays() {
   for (int days = 1; const Ref<Node>& item : mItems) {
-    const auto* day = Plan().GetInfo(days);
-    item->Get<Text>("Days").SetText("第{}天", days);
-    item->Get<Text>("Amount").SetText(day ? Shortest(day->value) + "元" : "");
     item->At("Locked").SetActive(StateOf(days) == State::NoActive);
     item->At("Ready").SetActive(StateOf(days) == State::Arrived);
     item->At("Taken").SetActive(StateOf(days) == State::GotReward);

@@ -29,6 +29,8 @@ class SevenWithdrawPanel : public UIBase {
 
  private:
   void Start() override;
+  void ItemInit();
+  void InitRemainTime();
   void SettingBtn();
   void ListenShowingObj(const Node& mtrans);
   void DrawDays();

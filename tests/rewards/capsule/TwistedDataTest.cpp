@@ -55,8 +55,9 @@ TEST_F(TwistedDataTest, TheLadderFollowsTheEcpmAndTheStepTheMargin) {
   }
 }
 
-TEST_F(TwistedDataTest, AVideoAddsProgress) {
+TEST_F(TwistedDataTest, AVideosProgressIsKept) {
   AdControl::Instance().ShowRwAd("food_video");
+  Relaunch();
   EXPECT_GT(Machine().data.redPro, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "rewards/withdrawal/HostExchanges.h"
 #include "rewards/withdrawal/WithdrawSucceedUI.h"
 #include "screens/quests/MainTaskMgr.h"
+#include "support/TempFolder.h"
 
 namespace simmer {
 namespace {
@@ -101,23 +102,53 @@ TEST_F(TwistedUITest, ADrawNeedsAReachedQuestAndNoDrawPending) {
   EXPECT_THAT(Run("text txtProRed"), HasSubstr("5.0%"));
 }
 
-TEST_F(TwistedUITest, AQuestClaimedDuringTheDrawDoesNotCostTheNext) {
+TEST_F(TwistedUITest, ADrawCostsItsQuestAtOnceAndKeepsItsPrizeUntilItIsCollected) {
   LaunchStage();
+  const TwistePermanentData before = Held();
   ReachQuest();
   Open();
   Tap("TwistedUI/btnTweist");
-  MainTaskMgr::Instance().UpdateData(2);
-  Run("until AcquireTwistedUI");
+  EXPECT_FALSE(Quest().IsArrived);  // Nothing is left to claim for coins.
+
+  Relaunch();
+  ReachQuest();
+  Run("open TwistedUI\nuntil AcquireTwistedUI");
+  const std::string shown = Scenes().At("txtInfo").Get<Text>().GetText();
+  EXPECT_FALSE(CanTapDraw());
+  Relaunch();
+  Run("open TwistedUI\nuntil AcquireTwistedUI");
+  UIManager::Instance().HideAllPopUp();
+  Run("open TwistedUI\nuntil AcquireTwistedUI\nwait 0.4");
+  Collect();
+
+  Relaunch();
+  Run("open TwistedUI\nwait 0.4\nexpect AcquireTwistedUI not in panels");
+  EXPECT_EQ(GainSince(before, 0), shown);
   EXPECT_EQ(Quest().Index, 2);
+  EXPECT_TRUE(CanTapDraw());
 }
 
-TEST_F(TwistedUITest, APrizeSweptOffTheScreenDoesNotLockTheMachine) {
+TEST_F(TwistedUITest, EmptySheetsStillDrawAndSendNoCash) {
+  LaunchBare();
+  const TempFolder content;
+  for (const auto& path : Content().List("tables/TwistedConfig"))
+    content.Write(path, Split(Content().Read(path), '\n')[0]);
+  game.Quit();
+  game.options.content.insert(game.options.content.begin(), content.Path());
+  game.options.scriptedHost = true;
   LaunchStage();
+  for (int draw = 0; draw < 4; ++draw) {
+    Draw();
+    Collect();
+  }
+  EXPECT_THAT(Held().debrisIPhone + Held().debrisIPad, testing::AllOf(testing::Ge(1), testing::Le(4)));
+  EXPECT_EQ(Held().redPro, 0);
+
+  Held().redPro = 100;
   Draw();
-  ReachQuest();
-  UIManager::Instance().HideAllPopUp();
-  Open();
-  EXPECT_TRUE(CanTapDraw());
+  Collect();
+  EXPECT_EQ(CallsOf("wxLogin") + CallsOf("wxTixian"), 0);
+  EXPECT_EQ(Counts().dayLuckys, 4);
 }
 
 TEST_F(TwistedUITest, CashWithoutAKeyOrOverTheCapIsNotSent) {
@@ -188,7 +219,6 @@ TEST_P(CapsuleCashTest, LeavesProgressAndRecordsRight) {
   game.options.scriptedHost = true;
   LaunchStage();
   Held().redPro = 100;
-  TwistedData::Instance().SaveData();
   Draw();
   Collect();
   ReachQuest();
@@ -204,7 +234,7 @@ TEST_P(CapsuleCashTest, LeavesProgressAndRecordsRight) {
 
   Relaunch();
   const int booked = exchange.state != kNotBooked;
-  EXPECT_EQ(Held().redPro, booked ? 0 : 100);
+  EXPECT_EQ(Held().redPro, booked ? 0 : 105);  // With the video that collected it.
   EXPECT_EQ(Counts().dayLuckys, booked);
   EXPECT_EQ(Counts().dayWithdraw, booked);
   ASSERT_EQ(std::ssize(Held().records), booked);
