@@ -89,7 +89,8 @@ class FirstWeekTest : public EventsFixture {
       Tap("WithdrawUI/btnLucky");
       if (Toasts().starts_with("抽奖次数超限")) break;
       Run("wait 6\nuntil AcquireLuckyUI\nwait 0.5");
-      for (const char* path : {"AcquireLuckyUI/btnGo", "WithdrawUI/btnWD", "WithdrawSucceedUI/btnClose1"}) Tap(path);
+      for (const char* path : {"AcquireLuckyUI/btnGo", "WithdrawUI/btnWD", "WithdrawSucceedUI/btnClose1"})
+        Tap(path);
     }
     Tap("WithdrawUI/btnClose");
     return before - account.redIcon;

@@ -94,7 +94,8 @@ CapsulePrize CapsuleDraw::Start() {
 void CapsuleDraw::OfferPrize() {
   const auto& win = TwistedData::Instance().data.uncollected;
   if (!win || busy_) return;
-  UIManager::Instance().ShowPopUp<AcquireTwistedUI>().OnShow(CaptionOf(*win), win->prize, [this] { Collect(); });
+  UIManager::Instance().ShowPopUp<AcquireTwistedUI>().OnShow(CaptionOf(*win), win->prize,
+                                                             [this] { Collect(); });
 }
 
 void CapsuleDraw::Collect() {
@@ -104,7 +105,8 @@ void CapsuleDraw::Collect() {
   // Saved as taken first, so that quitting before a withdrawal's answer cannot send it twice.
   machine.SaveData();
   if (win->prize == CapsulePrize::Cash) return CollectCash(win->yuan);
-  win->prize == CapsulePrize::RedCoins ? CollectRedCoins(win->count) : CollectFragments(win->prize, win->count);
+  win->prize == CapsulePrize::RedCoins ? CollectRedCoins(win->count)
+                                       : CollectFragments(win->prize, win->count);
 }
 
 void CapsuleDraw::CollectFragments(CapsulePrize prize, int count) {
