@@ -13,10 +13,11 @@
 #include "restaurant/fixtures/FitmentControl.h"
 #include "restaurant/food/LevelFoodMgr.h"
 #include "restaurant/inflow/AttractSystem.h"
+#include "restaurant/manager/CoinShortage.h"
 #include "restaurant/manager/CustomerDrops.h"
 #include "restaurant/manager/EnvelopeOffers.h"
+#include "restaurant/manager/FoodOffers.h"
 #include "restaurant/manager/HuoguoAutoShowPanelData.h"
-#include "restaurant/manager/ShortageOffers.h"
 #include "restaurant/player/LevelInfoMgr.h"
 #include "restaurant/player/Popularity.h"
 #include "rewards/newcomer/LlimitHbManager.h"
@@ -70,9 +71,13 @@ MainGameMgr::MainGameMgr() {
   });
   AttractSystem::Instance().AttractState.Subscribe(*this, CountAttraction);
   IsRunningGameScense.Subscribe(*this, [this](bool running) { OnLevelRunning(running); });
-  Every(1, [this] { seats_.SeatNextCustomer(); });
+  AutoCheck();
   UMCheck::Init();
   EveryFrame([this] { CountIdleTime(); });
+}
+
+void MainGameMgr::AutoCheck() {
+  Every(1, [this] { seats_.SeatNextCustomer(); });
 }
 
 Node* MainGameMgr::GetMainGame() {
@@ -91,6 +96,7 @@ CanvasGroup* MainGameMgr::GetMainGmeUIRoot() {
 }
 
 void MainGameMgr::HideMainGame() {
+  IDebug::Log("HideMainGame");
   if (Node* camera = GetMainGame_Camera()) camera->SetActive(false);
 }
 
@@ -178,15 +184,15 @@ void MainGameMgr::CliecnIsShowStartIcon(Vec2 customer) { CustomerDrops::DropStar
 
 void MainGameMgr::CliecnIsShowQiPaotIcon(Vec2 customer) { CustomerDrops::DropBubble(customer); }
 
-void MainGameMgr::ShowFoodNotEnoughPanel() { ShortageOffers::OfferFood(); }
+void MainGameMgr::ShowFoodNotEnoughPanel() { FoodOffers::ForShortage(); }
 
 void MainGameMgr::VideoGetCoin(std::function<void(bool)> answer) {
-  ShortageOffers::OfferCoins(std::move(answer));
+  CoinShortage::OfferCoins(std::move(answer));
 }
 
-double MainGameMgr::SupplementCoin() const { return ShortageOffers::CoinGrant(); }
+double MainGameMgr::SupplementCoin() const { return CoinShortage::CoinGrant(); }
 
-double MainGameMgr::CountSupplementCoin(double price) const { return ShortageOffers::CoinGrantFor(price); }
+double MainGameMgr::CountSupplementCoin(double price) const { return CoinShortage::CoinGrantFor(price); }
 
 void MainGameMgr::CheckAutoShowGameSchdulePanel() {
   if (HuoguoAutoShowPanelData::Instance().TakeMilestone()) GuideMgr::Instance().ShowGuide_112();

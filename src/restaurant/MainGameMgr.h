@@ -56,6 +56,8 @@ class MainGameMgr : public Singlton<MainGameMgr> {
 
   // Seats and bills.
   bool IsHaveNullSeat(Node*& seat);
+  /// This book and the seat table offer the same free seat.
+  bool CanSeatCustomer() { return seats_.AgreesOnAFreeSeat(); }
   void UpdateSeatState(int index, bool isUse) { seats_.SetInUse(index, isUse); }
   const std::vector<GameSeatInfo>& GetDic_seatinfo() { return seats_.Seats(); }
   int EattingFoodPeople() const { return mEattingFoodPeople; }
@@ -128,6 +130,8 @@ class MainGameMgr : public Singlton<MainGameMgr> {
 
  private:
   Node* FindInRestaurant(Ref<Node>& cached, std::string_view name);
+  /// Starts the tick that seats the head of the queue.
+  void AutoCheck();
   void OnFoodState(FoodState state);
   void OnLevelRunning(bool running);
   void RunDeferredPanels();

@@ -24,7 +24,7 @@ TEST_F(VisitorTest, ComesWaitsForATapAndGoes) {
     Run("until AdminGetMoneyPanel");
     const double gift = std::stod(Scenes().At("AdminGetMoneyPanel/coins_Text").Get<Text>().GetText());
     Run(visit == 0 ? "tap AdminGetMoneyPanel/CloseBtn_Button" : "tap AdminGetMoneyPanel/VideoBtn_Button");
-    EXPECT_GT(gift, 0);
+    EXPECT_EQ(gift, 1.5 * Economy().RandomCoin());
     EXPECT_EQ(Economy().Data().Coin - coins, visit == 0 ? 0 : gift);
     game.WaitUntil([&] { return visits.isArrive; }, "the end of the visit");
     EXPECT_EQ(event.Get(), SpecialType::None);

@@ -1,4 +1,5 @@
 #include "restaurant/dishes/FoodData.h"
+#include "restaurant/dishes/FoodInfoMgr.h"
 #include "support/RestaurantTest.h"
 
 namespace simmer {
@@ -80,19 +81,16 @@ TEST_F(GameDateTest, FoodStaysBetweenNothingAndTheCapacity) {
   EXPECT_EQ(Economy().RemainFood.Get(), 0);
 }
 
-TEST_F(GameDateTest, GiftsGrowWithTheDearestDish) {
+TEST_F(GameDateTest, GiftsGrowWithTheDearestDishWithoutGapsBetweenTheBands) {
   LaunchBare();
+  FoodData::SetData(4, 3, true, true);
   const struct {
-    int dish, level;
-    double gift, gradeGift;
-  } cases[] = {{1, 1, 30 * 20, 30 * 10},
-               {11, 1, 1300 * 50, 1300 * 25},
-               {11, 3, 2600 * 150, 2600 * 70},
-               {12, 3, 3600 * 200, 3600 * 100}};
+    double price, giftFactor, gradeGiftFactor;
+  } cases[] = {{1000, 20, 10}, {1000.5, 50, 25}, {2000.5, 150, 70}, {3000, 150, 70}, {3000.5, 200, 100}};
   for (const auto& c : cases) {
-    FoodData::SetData(c.dish, c.level, true, true);
-    EXPECT_EQ(Economy().RandomCoin(), c.gift);
-    EXPECT_EQ(Economy().RandomPopLvCoin(), c.gradeGift);
+    FoodInfoMgr::Instance().GetInfo(4).Price = c.price / 2;  // The top level sells for double.
+    EXPECT_EQ(Economy().RandomCoin(), c.price * c.giftFactor);
+    EXPECT_EQ(Economy().RandomPopLvCoin(), c.price * c.gradeGiftFactor);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "people/customers/CharacterManager.h"
 
 #include "foundation/GameVersionControl.h"
+#include "foundation/IDebug.h"
 #include "people/PeopleMgr.h"
 #include "people/customers/Dining.h"
 #include "people/queues/K_LineUpMgr.h"
@@ -39,6 +40,7 @@ void CharacterManager::Start() {
 void CharacterManager::RestoreDiners() {
   for (const auto& [table, saved] : SeatStopMgr::Instance().Dic_seatinfo) {
     if (!saved.IsHavePeople) continue;
+    IDebug::Log(fmt::format("需要恢复:{}", saved.SeatNum));
     MarkSeat(saved.SeatNum, true);
     After(kRestoreDelay, [this, saved] { InitCharacter().GetNode().Get<GamePeopleAI>().Restore(saved); });
   }

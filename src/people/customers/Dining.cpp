@@ -1,7 +1,5 @@
 #include "people/customers/Dining.h"
 
-#include "bridge/ads/AdControl.h"
-#include "bridge/analytics/UmengDisMgr.h"
 #include "config/GameTableExtension.h"
 #include "config/rows/Config_Dishes.h"
 #include "engine/data/Numbers.h"
@@ -9,21 +7,17 @@
 #include "people/customers/SeatStopMgr.h"
 #include "people/kitchen/ClientClickFoodMgr.h"
 #include "people/staff/CashierListen.h"
-#include "restaurant/GameControlMgr.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/boosts/ActivitySystem.h"
 #include "restaurant/boosts/HotSellControl.h"
 #include "restaurant/seats/DeskControl.h"
-#include "screens/dialogs/FoodNoEnoughPanel.h"
 #include "screens/dialogs/HotSellTakings.h"
 #include "screens/fly/CoinFly.h"
-#include "ui/panels/UIManager.h"
 
 namespace simmer {
 namespace {
 
-constexpr int kFoodForVideo = 500;
 constexpr int kMealsPerLingerer = 12;
 constexpr int kMostOtherLingerers = 3;
 /// A customer without an order pays for one of the first few dishes.
@@ -50,25 +44,6 @@ void ShowPayment(const Node& customer, double price) {
 void MarkSeat(int seatNum, bool taken) {
   DeskControl::Instance().SetSeatState(seatNum, !taken);
   MainGameMgr::Instance().UpdateSeatState(seatNum, taken);
-}
-
-void OfferFoodForOrder() {
-  const auto hide = [] { UIManager::Instance().HidePanel<FoodNoEnoughPanel>(); };
-  const auto watchVideo = [hide] {
-    hide();
-    AdControl::Instance().ShowRwAd("food_lack_video", [] {
-      UmengDisMgr::Instance().CountOnNumber("food_lack_video");
-      GameDate::Instance().AddFood(kFoodForVideo);
-    });
-  };
-  const auto playLevel = [hide] {
-    hide();
-    UmengDisMgr::Instance().CountOnNumber("food_lack_cg");
-    GameControlMgr::Instance().OnEnterGame();
-  };
-  auto& panel = UIManager::Instance().ShowPopUp<FoodNoEnoughPanel>();
-  panel.SetInfo("老板,食材不足!\n快去获取食材吧!客人们等不及了!", Shortest(kFoodForVideo));
-  panel.AddListenToBtn(hide, watchVideo, playLevel);
 }
 
 void CountFinishedMeal() { ++GameDate::Instance().Data().CheckPeoples; }

@@ -9,9 +9,6 @@ namespace simmer {
 /// Writes the seat into both books: the seat table's and the restaurant manager's.
 void MarkSeat(int seatNum, bool taken);
 
-/// The dialog of an order that the food stock does not cover.
-void OfferFoodForOrder();
-
 void CountFinishedMeal();
 /// Whether the diner whose meal was counted last stays on with a red envelope.
 bool ShouldLinger(int seatNum);

@@ -16,7 +16,9 @@
 #include "people/staff/WelComeManger.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
+#include "restaurant/boosts/ActivitySystem.h"
 #include "restaurant/food/EnergyMgr.h"
+#include "restaurant/manager/FoodOffers.h"
 #include "restaurant/seats/DeskControl.h"
 #include "restaurant/seats/DeskItem.h"
 #include "rewards/capsule/OrderSystem.h"
@@ -68,6 +70,9 @@ void GamePeopleAI::OnDisable() {
 void GamePeopleAI::Start() {
   mRunningLineType.Subscribe(*this, [this](State state) { RunStep(state); });
   FollowHaste(*this, [this](float haste) { SetHaste(haste); });
+  ActivitySystem::Instance().NowActiveType.Subscribe(*this, [](ActiveType boost) {
+    if (boost == ActiveType::EarnTime) IDebug::Log("热卖收益");
+  });
 }
 
 void GamePeopleAI::Update() {
@@ -100,13 +105,13 @@ void GamePeopleAI::RunStep(State state) {
     case State::EatTingArea_Order: return CallWaiter();
     case State::EatTingArea_OrderIng: return Sit(Seat_Idle);
     case State::Seasoning_Enter: return GoToSauceBar();
-    case State::Seasoning_LineUp: return JoinCounterQueue(State::Seasoning_Stay, "没有进入蘸料队列");
+    case State::Seasoning_LineUp: return JoinSauceQueue();
     case State::Seasoning_Stay: return TakeSauce();
     case State::Seasoning_Exit: return ReturnToSeat();
     case State::EatTingArea_Eat: return EatFood();
     case State::EatTingArea_OnExit: return LeaveTable();
     case State::CheckOutArea_Enter: return GoToCashDesk();
-    case State::CheckOutArea_LinUp: return JoinCounterQueue(State::CheckOutArea_Stay, "没有进入结账队列");
+    case State::CheckOutArea_LinUp: return JoinCashQueue();
     case State::CheckOutArea_Stay: return CheckOut();
     case State::CheckOutArea_OnExit: return LeaveCashDesk();
     case State::Eat_End: return WalkOut();
@@ -130,13 +135,9 @@ void GamePeopleAI::WalkToQueue(State state) {
   });
 }
 
-void GamePeopleAI::JoinCounterQueue(State atTheHead, std::string_view refusal) {
-  const LineUpType type = GamePeopleAIBaseConfig::GetLineUpType(wayPointIndex_);
-  place_.Join(*characterControl, type, [=, this](bool isEnterLineUp, bool isLineUping) {
-    if (!isEnterLineUp) IDebug::Log(refusal);
-    if (isEnterLineUp && !isLineUping) Enter(atTheHead);
-    UpdateAniState(Right_Idle);
-  });
+void GamePeopleAI::GotoLineUp(LineUpPlace::Report mLineUpState) {
+  place_.Join(*characterControl, GamePeopleAIBaseConfig::GetLineUpType(wayPointIndex_),
+              std::move(mLineUpState));
 }
 
 void GamePeopleAI::Despawn() { CharacterManager::Instance().DespawnCharacter(*characterControl); }
@@ -151,21 +152,24 @@ void GamePeopleAI::Arrive() {
 }
 
 void GamePeopleAI::JoinDoorQueue() {
-  const LineUpType type = GamePeopleAIBaseConfig::GetLineUpType(wayPointIndex_);
-  place_.Join(*characterControl, type, [this](bool isEnterLineUp, bool isLineUping) {
+  GotoLineUp([this](bool isEnterLineUp, bool isLineUping) {
     CharacterManager::Instance().RemovePeople(GetNode());
     if (!isEnterLineUp) return TurnBack();
     UpdateAniState(Left_Idle);
-    if (isLineUping) return;
-    if (DeskControl::Instance().IsEmpty()) {
-      Enter(State::WaitArea_OnExit);
-    } else {
-      Enter(State::WaitArea_Pause);
-      LineUpTimer();
-    }
-    Observable<int>& admitted = WelComeManger::Instance().addCusterms;
-    admitted.Set(admitted.Get() + 1);
+    isLineUping ? IDebug::Log("进来直接排队") : ReachDoor();
   });
+}
+
+void GamePeopleAI::ReachDoor() {
+  if (MainGameMgr::Instance().CanSeatCustomer()) {
+    IDebug::Log("不需要排队直接入座");
+    Enter(State::WaitArea_OnExit);
+  } else {
+    Enter(State::WaitArea_Pause);
+    LineUpTimer();
+  }
+  Observable<int>& admitted = WelComeManger::Instance().addCusterms;
+  admitted.Set(admitted.Get() + 1);
 }
 
 void GamePeopleAI::TurnBack() {
@@ -184,6 +188,7 @@ void GamePeopleAI::LineUpTimer() {
 }
 
 void GamePeopleAI::GiveUp() {
+  IDebug::Log("离场");
   patience_.Stop();
   place_.Leave();
   CharacterManager::Instance().RemoveLineUp(*this);
@@ -192,12 +197,12 @@ void GamePeopleAI::GiveUp() {
     Enter(State::Eat_End);
   });
   Say(GetTalkBox(), RoleWordManager::RoleState::State_3, kLinePos);
+  IDebug::Log("倒计时已到或 队伍已满--离场");
   GameDate::Instance().SetEnterClient(false, 1);
 }
 
 void GamePeopleAI::LeaveDoorQueue() {
-  // The restaurant manager goes by its own book of seats; should that be wrong, the customer waits on.
-  if (!DeskControl::Instance().IsEmpty()) return Enter(State::WaitArea_Pause);
+  if (patience_.IsRunning()) IDebug::Log("销毁排队倒计时");
   patience_.Stop();
   place_.Leave();
   ++wayPointIndex_;
@@ -232,8 +237,10 @@ void GamePeopleAI::TakeSeat(int seatNum) {
 
 void GamePeopleAI::Sit(Spine_Action action) {
   UpdateAniState(action);
-  characterControl->RotatoScale(*spineObj.mObj, isLeftSeat_ ? -1 : 1);
+  SeatAni();
 }
+
+void GamePeopleAI::SeatAni() { characterControl->RotatoScale(*spineObj.mObj, isLeftSeat_ ? -1 : 1); }
 
 // The meal.
 
@@ -255,7 +262,8 @@ void GamePeopleAI::ShowOrder(Action tapped) {
 }
 
 void GamePeopleAI::OrderFood(int dish) {
-  if (!EnergyMgr::Instance().IsFullFood(dish)) return OfferFoodForOrder();
+  IDebug::Log("点菜点击回调");
+  if (!EnergyMgr::Instance().IsFullFood(dish)) return FoodOffers::ForOrder();
   GetTalkBox().mClickLogic = nullptr;
   const CookingList kind = ClientCallMgr::Instance().TakeCall(GetNode());
   Enter(State::EatTingArea_OrderIng);
@@ -267,6 +275,14 @@ void GamePeopleAI::GoToSauceBar() {
   canSearch_ = true;
   GetTalkBox().HideDishes();
   WalkToQueue(State::Seasoning_LineUp);
+}
+
+void GamePeopleAI::JoinSauceQueue() {
+  GotoLineUp([this](bool isEnterLineUp, bool isLineUping) {
+    UpdateAniState(Right_Idle);
+    if (!isEnterLineUp) return IDebug::Log("没有进入蘸料队列" + GetNode().name);
+    if (!isLineUping) Enter(State::Seasoning_Stay);
+  });
 }
 
 void GamePeopleAI::TakeSauce() {
@@ -321,11 +337,13 @@ void GamePeopleAI::Restore(const SeatStopMgr::SeatInfo& saved) {
   GetNode().SetPosition(MVector3Extension::ToVector3(saved.pos));
   spineObj.mObj->SetScale(MVector3Extension::ToVector3(saved.spinescale));
   spineObj.SetOrderLayer(kHallOrder);
+  IDebug::Log(fmt::format("皮肤类型:{}-{}", saved.SkipTypeid, NameOf(saved.CustomerType)));
   spineObj.spine->UpdateSpineAssetRes(saved.SkipTypeid, saved.CustomerType);
   UpdateAniState(Seat_greet);
 }
 
 void GamePeopleAI::Linger() {
+  IDebug::Log("不点我就不走了");
   UpdateAniState(Seat_greet);
   GetTalkBox().ShowRedTalk({}, [this] { OfferEnvelope(); });
 }
@@ -360,9 +378,21 @@ void GamePeopleAI::LeaveTable() {
 void GamePeopleAI::GoToCashDesk() {
   canSearch_ = true;
   if (!RegisterMgr::GetRegister(GamePeopleAIBaseConfig::GetLineUpType(wayPointIndex_))) return;
+  IDebug::Log("用餐结束:进入结账区");
   MainGameMgr::Instance().CliecnIsShowStartIcon(GetNode().Position());
   MainGameMgr::Instance().CliecnIsShowQiPaotIcon(GetNode().Position());
   WalkToQueue(State::CheckOutArea_LinUp);
+}
+
+void GamePeopleAI::JoinCashQueue() {
+  IDebug::Log("到达结账区");
+  GotoLineUp([this](bool isEnterLineUp, bool isLineUping) {
+    UpdateAniState(Right_Idle);
+    if (!isEnterLineUp) return IDebug::Log("没有进入结账队列");
+    if (isLineUping) return IDebug::Log("正在结账区区排队");
+    Enter(State::CheckOutArea_Stay);
+    IDebug::Log("结账区结账");
+  });
 }
 
 void GamePeopleAI::CheckOut() {

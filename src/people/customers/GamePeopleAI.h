@@ -58,22 +58,27 @@ class GamePeopleAI : public Person<GameSpineBase> {
   void WalkTo(PointType point, Action arrived);
   /// Walks to the queue of the next way point, if the scene has one, and enters `state` there.
   void WalkToQueue(State state);
-  void JoinCounterQueue(State atTheHead, std::string_view refusal);
+  /// Joins a line of the next way point's queue.
+  void GotoLineUp(LineUpPlace::Report mLineUpState);
   void Despawn();
 
   void Arrive();
   void JoinDoorQueue();
   void TurnBack();
+  void ReachDoor();
   void LineUpTimer();
   void GiveUp();
   void LeaveDoorQueue();
   void GoToSeat();
   void TakeSeat(int seatNum);
   void Sit(Spine_Action action);
+  /// Turns a seated customer towards the table.
+  void SeatAni();
 
   void CallWaiter();
   void OrderFood(int dish);
   void GoToSauceBar();
+  void JoinSauceQueue();
   void TakeSauce();
   void ReturnToSeat();
   void EatFood();
@@ -84,6 +89,7 @@ class GamePeopleAI : public Person<GameSpineBase> {
   void LeaveTable();
 
   void GoToCashDesk();
+  void JoinCashQueue();
   void CheckOut();
   void LeaveCashDesk();
   void WalkOut();

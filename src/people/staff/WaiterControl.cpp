@@ -1,6 +1,7 @@
 #include "people/staff/WaiterControl.h"
 
 #include "foundation/GameVersionControl.h"
+#include "foundation/IDebug.h"
 #include "people/customers/GamePeopleAI.h"
 #include "people/kitchen/ClientClickFoodMgr.h"
 #include "people/kitchen/CookingMgr.h"
@@ -78,6 +79,7 @@ Routine WaiterControl::Deliver() {
   const WaiterSpine_Action facingDiner = customer && SitsOnTheRight(*customer) ? Right_Idle : Left_Idle;
 
   co_await Walk(kitchen.DishPoint());
+  IDebug::Log("开始送餐---");
   isServe = true;
   kitchen.RomveDishPoint(kitchen.DishPoint());
   co_await Seconds(kPickUpSeconds);
@@ -87,6 +89,7 @@ Routine WaiterControl::Deliver() {
     customer->Serve();
     ClientCallMgr::Instance().ClientCancelCall(*client);
   }
+  IDebug::Log("送餐完毕");
   Say(GetTalkBox(), RoleWordManager::RoleState::State_1);
 }
 
@@ -118,15 +121,16 @@ Routine WaiterControl::TakeOrder(Ref<GamePeopleAI> customer, bool afterDelivery)
     customer->mRunningLineType.Set(GamePeopleAIState::Seasoning_Enter);
     CookingMgr::Instance().AddCookingInfo(kind, customer->GetNode());
   }
-  SetOut(sPawnPos);
+  if (afterDelivery) IDebug::Log("上报顾客点餐,厨师开始准备");
+  MoveTo(sPawnPos);
 }
 
 Routine WaiterControl::Walk(Ref<Node> target, WaiterSpine_Action standing) {
-  SetOut(target, standing);
+  MoveTo(target, standing);
   if (target) co_await Until([this] { return !characterControl->HasTarget(); });
 }
 
-void WaiterControl::SetOut(const Node* target, WaiterSpine_Action standing) {
+void WaiterControl::MoveTo(const Node* target, WaiterSpine_Action standing) {
   characterControl->GoToPoint(target, [this, standing] { UpdateAniState(standing); });
 }
 

@@ -34,7 +34,7 @@ class WaiterControl : public Person<WaiterSpineBase> {
 
   /// Waits for the arrival, at which the waiter stands still.
   Routine Walk(Ref<Node> target, WaiterSpine_Action standing = WaiterSpine_Action::Right_Idle);
-  void SetOut(const Node* target, WaiterSpine_Action standing = WaiterSpine_Action::Right_Idle);
+  void MoveTo(const Node* target, WaiterSpine_Action standing = WaiterSpine_Action::Right_Idle);
 };
 
 }  // namespace simmer

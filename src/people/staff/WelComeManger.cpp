@@ -1,5 +1,6 @@
 #include "people/staff/WelComeManger.h"
 
+#include "foundation/IDebug.h"
 #include "screens/talk/RoleWordManager.h"
 
 namespace simmer {
@@ -9,6 +10,7 @@ SIMMER_COMPONENT(WelComeManger);
 void WelComeManger::Start() {
   for (WelcomerControl* usher : NowmCookerList) usher->SetActive(true);
   addCusterms.Subscribe(*this, [this](int) {
+    IDebug::Log("有客人进来了");
     for (WelcomerControl* usher : NowmCookerList) {
       usher->BowAni();
       usher->SetTalkBox();

@@ -9,6 +9,7 @@
 #include "engine/App.h"
 #include "engine/AppServices.h"
 #include "engine/data/SaveStore.h"
+#include "foundation/IDebug.h"
 #include "restaurant/dishes/FoodInfoMgr.h"
 
 namespace simmer {
@@ -84,7 +85,14 @@ FoodLookInfo& FoodData::FoodMaxInfo() {
   for (const auto& [id, dish] : Dishes()) {
     if (dish.IsUnlock) dearest = std::max(dearest, id);
   }
+  IDebug::Log(fmt::format("当前拥有最贵菜品id{}", dearest));
   return FoodInfoMgr::Instance().GetInfo(dearest);
+}
+
+double FoodData::FoodMaxPrice() {
+  const double price = FoodMaxInfo().GetPrice();
+  IDebug::Log(fmt::format("菜品jiage{}", price));
+  return price;
 }
 
 }  // namespace simmer

@@ -38,7 +38,7 @@ class FoodData {
 
   /// The dearest owned dish, which is the one with the highest id.
   static FoodLookInfo& FoodMaxInfo();
-  static double FoodMaxPrice() { return FoodMaxInfo().GetPrice(); }
+  static double FoodMaxPrice();
 };
 
 }  // namespace simmer

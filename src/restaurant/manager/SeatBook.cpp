@@ -8,16 +8,6 @@
 #include "restaurant/seats/DeskItem.h"
 
 namespace simmer {
-namespace {
-
-/// The customer takes the seat that the seat table picks, so the two books must agree on it.
-bool IsNextInSeatTable(int seat) {
-  const auto& isFree = DeskData::mData().CanSeat;
-  const auto next = std::ranges::find(isFree, true);
-  return next != isFree.end() && next - isFree.begin() == seat;
-}
-
-}  // namespace
 
 const std::vector<SeatBook::Seat>& SeatBook::Seats() {
   if (!seats_.empty()) return seats_;
@@ -37,14 +27,20 @@ const SeatBook::Seat* SeatBook::FirstFree() {
   return nullptr;
 }
 
+bool SeatBook::AgreesOnAFreeSeat() {
+  const Seat* free = FirstFree();
+  const auto& isFree = DeskData::mData().CanSeat;
+  const auto next = std::ranges::find(isFree, true);
+  return free && next != isFree.end() && next - isFree.begin() == free->index;
+}
+
 void SeatBook::SetInUse(int index, bool isUse) {
   if (index >= 0 && index < std::ssize(Seats())) seats_[index].isUse = isUse;
 }
 
 void SeatBook::SeatNextCustomer() {
-  const Seat* free = FirstFree();
   const CharacterManager* guests = CharacterManager::Existing();
-  if (!free || !IsNextInSeatTable(free->index) || !guests || guests->linUp.empty()) return;
+  if (!AgreesOnAFreeSeat() || !guests || guests->linUp.empty()) return;
   auto& state = guests->linUp.front()->mRunningLineType;
   if (state.Get() == GamePeopleAIState::WaitArea_Pause) state.Set(GamePeopleAIState::WaitArea_OnExit);
 }

@@ -21,6 +21,8 @@ class SeatBook {
   const std::vector<Seat>& Seats();
   /// The first free seat at an unlocked desk, or null.
   const Seat* FirstFree();
+  /// A customer takes the seat that the seat table picks, so that must be this book's first free one too.
+  bool AgreesOnAFreeSeat();
   void SetInUse(int index, bool isUse);
   /// Sends the first waiting customer to a seat, if one is free.
   void SeatNextCustomer();

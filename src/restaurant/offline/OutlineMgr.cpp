@@ -29,14 +29,22 @@ constexpr float kMostPercent = 0.8f;
 OutlineMgr::OutlineMgr() {
   DataInit();
   OutUseFood();
-  AddFoods = static_cast<int>(GameDate::Instance().GetEarnMax() * kFoodPerDeskCoin);
+  GetAddFoods();
   GetOutlineEarn();
 }
 
 void OutlineMgr::DataInit() {
+  LoadData();
+  AutoSaveData();
+}
+
+void OutlineMgr::LoadData() {
   if (const auto stored = Saves().Load<Data>(kSaveKey))
     OutlineMinutes = std::max((GameClock::NowTime() - stored->ExitTime).TotalMinutes(), 0.0);
   NoteExitTime();
+}
+
+void OutlineMgr::AutoSaveData() {
   autoSave_.Stop();
   autoSave_ = Every(kSecondsBetweenSaves, [this] { NoteExitTime(); });
 }
@@ -58,6 +66,10 @@ void OutlineMgr::OutUseFood() const {
   const double used = std::min<double>(std::trunc(OutlineMinutes) * perMinute, stock);
   // Even a change of 0 would empty a stock whose first food box has not been counted yet.
   if (used > 0) economy.AddFood(-static_cast<int>(used));
+}
+
+void OutlineMgr::GetAddFoods() {
+  AddFoods = static_cast<int>(GameDate::Instance().GetEarnMax() * kFoodPerDeskCoin);
 }
 
 void OutlineMgr::GetOutlineEarn() {

@@ -33,8 +33,11 @@ class OutlineMgr : public Singlton<OutlineMgr> {
   double OutlineEarn = 0;
 
  private:
+  void LoadData();
+  void AutoSaveData();
   void NoteExitTime();
   void OutUseFood() const;
+  void GetAddFoods();
   void GetOutlineEarn();
 
   Job autoSave_;

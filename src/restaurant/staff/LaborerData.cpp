@@ -8,6 +8,7 @@
 #include "engine/App.h"
 #include "engine/AppServices.h"
 #include "engine/data/SaveStore.h"
+#include "foundation/IDebug.h"
 
 namespace simmer {
 namespace {
@@ -18,7 +19,10 @@ constexpr std::array kRoleNames{"Chef", "Waiter", "Cleaner", "Usher", "Cashier"}
 using RoleLevels = OrderedMap<LaborerData::RoleType, LaborerData::Data>;
 
 struct StaffRecord {
-  StaffRecord() { LaborerData::LoadData(); }
+  StaffRecord() {
+    IDebug::Log("LaborerData.Init");
+    LaborerData::LoadData();
+  }
   RoleLevels levels;
 };
 
@@ -41,8 +45,9 @@ LaborerData::Data LaborerData::GetData(RoleType type) { return Roles()[type]; }
 void LaborerData::UpdateData(RoleType type, int lv) {
   Roles()[type].Lv = lv;
   SaveData();
-  UmengDisMgr::Instance().CountOnPeoples(
-      "level_staff", fmt::format("type:{},lv:{}", kRoleNames.at(static_cast<size_t>(type)), lv));
+  const std::string_view role = kRoleNames.at(static_cast<size_t>(type));
+  IDebug::Log(fmt::format("type{}LV{}", role, lv));
+  UmengDisMgr::Instance().CountOnPeoples("level_staff", fmt::format("type:{},lv:{}", role, lv));
 }
 
 }  // namespace simmer

@@ -48,5 +48,13 @@ TEST_F(SeatBookTest, CustomersAreSeatedOnlyWhileBothBooksHaveTheSameSeatFree) {
   EXPECT_EQ(Seated(), 4);
 }
 
+TEST_F(SeatBookTest, NobodyWalksStraightToATableThatIsStillLocked) {
+  OpenRestaurant();
+  DeskData::AddDesk(1);
+  AttractSystem::Instance().AttractState.Set(AttractSystem::AttractInfoState::AttractIng);
+  game.Wait(25);
+  EXPECT_EQ(Seated(), 2);
+}
+
 }  // namespace
 }  // namespace simmer

@@ -1,48 +1,19 @@
-#include "restaurant/manager/ShortageOffers.h"
+#include "restaurant/manager/CoinShortage.h"
 
 #include "bridge/ads/AdControl.h"
-#include "bridge/analytics/UmengDisMgr.h"
 #include "config/GameTableExtension.h"
 #include "config/rows/Config_Dishes.h"
 #include "engine/core/Log.h"
 #include "foundation/text/GameUnit.h"
-#include "restaurant/GameControlMgr.h"
 #include "restaurant/GameDate.h"
-#include "restaurant/MainGameMgr.h"
 #include "restaurant/dishes/FoodData.h"
 #include "rewards/offers/CoinOfferPanel.h"
 #include "rewards/offers/MoneyNotEnoughDataManger.h"
-#include "screens/dialogs/FoodNoEnoughPanel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/tips/ShowPublicTip.h"
 
 namespace simmer {
 namespace {
-
-constexpr int kFoodForVideo = 500;
-constexpr float kSecondsToReminder = 10;
-
-void PutFoodOff() {
-  UIManager::Instance().HidePanel<FoodNoEnoughPanel>();
-  MainGameMgr::Instance().After(kSecondsToReminder, [] {
-    if (MainGameMgr::Instance().GameFoodState.Get() == MainGameMgr::FoodState::No)
-      ShortageOffers::OfferFood();
-  });
-}
-
-void GetFoodByVideo() {
-  AdControl::Instance().ShowRwAd("food_lack_video", [] {
-    UIManager::Instance().HidePanel<FoodNoEnoughPanel>();
-    UmengDisMgr::Instance().CountOnNumber("food_lack_video");
-    GameDate::Instance().AddFood(kFoodForVideo);
-  });
-}
-
-void GetFoodByLevel() {
-  UIManager::Instance().HidePanel<FoodNoEnoughPanel>();
-  UmengDisMgr::Instance().CountOnNumber("food_lack_cg");
-  GameControlMgr::Instance().OnEnterGame();
-}
 
 using CoinAnswer = std::function<void(bool)>;
 
@@ -65,14 +36,7 @@ void GetCoinsByVideo(double grant, const CoinAnswer& answer) {
 
 }  // namespace
 
-void ShortageOffers::OfferFood() {
-  FoodNoEnoughPanel& panel = UIManager::Instance().ShowPopUp<FoodNoEnoughPanel>();
-  MainGameMgr::Instance().isCanShowFoodPanel = false;
-  panel.SetInfo("老板,食材不足!\n快去获取食材吧!客人们等不及了!", std::to_string(kFoodForVideo));
-  panel.AddListenToBtn(PutFoodOff, GetFoodByVideo, GetFoodByLevel);
-}
-
-void ShortageOffers::OfferCoins(CoinAnswer answer) {
+void CoinShortage::OfferCoins(CoinAnswer answer) {
   auto& panel = UIManager::Instance().ShowPopUp<MoneyNoEnoughPanel>();
   const double grant = CoinGrant();
   panel.Setinfo(GameUnit::Unit(grant, 2), "老板,资金不足!\n观看一个广告可以获得一笔广告商的赞助",
@@ -81,7 +45,7 @@ void ShortageOffers::OfferCoins(CoinAnswer answer) {
                        [grant, answer] { GetCoinsByVideo(grant, answer); });
 }
 
-double ShortageOffers::CoinGrant() {
+double CoinShortage::CoinGrant() {
   double dearest = 0;
   for (const Config_Dishes& dish : Tables().GetList<Config_Dishes>()) {
     const FoodData::Data* state = FoodData::GetInfo(dish.ID);
@@ -90,7 +54,7 @@ double ShortageOffers::CoinGrant() {
   return CoinGrantFor(dearest);
 }
 
-double ShortageOffers::CoinGrantFor(double price) {
+double CoinShortage::CoinGrantFor(double price) {
   if (price < 0 || price >= 3000) return price * 200;
   return price * (price <= 1000 ? 20 : price <= 2000 ? 50 : 150);
 }

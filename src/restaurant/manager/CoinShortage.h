@@ -4,10 +4,8 @@
 
 namespace simmer {
 
-/// The dialogs that make up a lack of food or coins in return for a video.
-struct ShortageOffers {
-  /// Closed, it comes back after ten seconds for as long as the shortage lasts.
-  static void OfferFood();
+/// The dialog that makes up a lack of coins in return for a video.
+struct CoinShortage {
   /// Answers whether they were granted. With nobody to answer, a used-up offer closes without a toast.
   static void OfferCoins(std::function<void(bool)> answer);
 
