@@ -1,6 +1,7 @@
 #include "people/PeopleTest.h"
 #include "people/visitor/AdminManger.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
+#include "screens/daily/TodayCompleteTaskMgr.h"
 
 namespace simmer {
 namespace {
@@ -26,6 +27,7 @@ TEST_F(VisitorTest, ComesWaitsForATapAndGoes) {
     Run(visit == 0 ? "tap AdminGetMoneyPanel/CloseBtn_Button" : "tap AdminGetMoneyPanel/VideoBtn_Button");
     EXPECT_EQ(gift, 1.5 * Economy().RandomCoin());
     EXPECT_EQ(Economy().Data().Coin - coins, visit == 0 ? 0 : gift);
+    EXPECT_EQ(TodayCompleteTaskMgr::Instance().GetCompletes(DailyTaskType::ReceivingSpecialCustomers), visit);
     game.WaitUntil([&] { return visits.isArrive; }, "the end of the visit");
     EXPECT_EQ(event.Get(), SpecialType::None);
     EXPECT_FALSE(visitor.GetTalkBox().gantanObj->IsActive());
