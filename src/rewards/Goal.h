@@ -8,7 +8,7 @@ namespace simmer {
 inline bool ReachesGoal(double count, int goal) { return goal > 0 && count >= goal; }
 
 /// How full the goal's bar is, from 0 to 1.
-inline float ShareOfGoal(double count, int goal) {
+inline float ShareOfGoal(double count, double goal) {
   return goal > 0 ? static_cast<float>(std::clamp(count / goal, 0.0, 1.0)) : 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Text.h"
+#include "rewards/ScreenTexts.h"
 #include "support/RestaurantTest.h"
 #include "ui/panels/UIManager.h"
 
@@ -29,18 +29,7 @@ class EventsFixture : public RestaurantTest {
   /// Taps, and lets whatever opens, closes or glides settle.
   void Tap(const std::string& path) { Run("tap " + path + "\nwait 0.5"); }
   bool IsVisible(const std::string& path) { return Run("visible " + path) == "true"; }
-  static std::string TextOf(const std::string& path) { return Scenes().At(path).Get<Text>().GetText(); }
   static double Coins() { return Economy().Data().Coin; }
-
-  /// The toasts on screen, run together.
-  static std::string Toasts() {
-    std::string texts;
-    const Node* layer = Scenes().Find("TipShowPanel");
-    for (const Node* tip : layer ? layer->Children() : std::vector<Node*>{}) {
-      if (tip->Get<CanvasGroup>().alpha > 0) texts += tip->Get<Text>("bg/Text").GetText();
-    }
-    return texts;
-  }
 };
 
 }  // namespace simmer

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/data/Numbers.h"
 #include "restaurant/GameDate.h"
+#include "rewards/NewDay.h"
+#include "rewards/Pulse.h"
 #include "rewards/economy/ConfigMgr.h"
 
 namespace simmer {
@@ -27,16 +29,6 @@ constexpr int kVeteranDayStart = 5;
 template <class Row>
 const std::vector<Row>& Rows() {
   return ConfigMgr::Instance().GetCongigLsit<Row>();
-}
-
-/// Field by field, so that most ways of turning the clock back start a new day too.
-bool IsNewDay(DateTime last, DateTime now) {
-  return last.Year() < now.Year() || last.Month() < now.Month() || last.Day() < now.Day();
-}
-
-void Pulse(Observable<bool>& signal) {
-  signal.Set(false);
-  signal.Set(true);
 }
 
 /// The last band that the balance has reached, or the one `above` it; null when there are no bands.

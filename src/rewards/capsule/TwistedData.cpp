@@ -8,6 +8,7 @@
 #include "engine/AppServices.h"
 #include "engine/core/Log.h"
 #include "engine/data/Numbers.h"
+#include "rewards/NewDay.h"
 #include "rewards/economy/ConfigMgr.h"
 
 namespace simmer {
@@ -21,10 +22,6 @@ constexpr float kVideosPerEcpm = 1000;
 template <class Row>
 const std::vector<Row>& Rows() {
   return ConfigMgr::Instance().GetCongigLsit<Row>();
-}
-
-bool IsOnEarlierDay(DateTime last, DateTime now) {
-  return last.Year() < now.Year() || last.Month() < now.Month() || last.Day() < now.Day();
 }
 
 int FragmentsFor(int held) {
@@ -44,8 +41,7 @@ void TwistedData::InitData() {
     StartNextTask();
     UpdateTwistedRed();
   }
-  if (!IsOnEarlierDay(data.lastLucky, GameClock::NowTime()))
-    dayData = Saves().LoadOr<TwistedDayData>(dayDataKey);
+  if (!IsNewDay(data.lastLucky, GameClock::NowTime())) dayData = Saves().LoadOr<TwistedDayData>(dayDataKey);
   SaveData();
   SaveDayData();
 

@@ -1,12 +1,9 @@
 #include "rewards/lucky_draw/LuckyDraw.h"
 
 #include "bridge/analytics/UmengDisMgr.h"
-#include "bridge/wechat/WeChatContral.h"
 #include "engine/AppServices.h"
 #include "engine/data/Numbers.h"
 #include "rewards/account/RedWithdrawData.h"
-#include "rewards/economy/ConfigMgr.h"
-#include "rewards/withdrawal/WithdrawAnswer.h"
 #include "rewards/withdrawal/WithdrawFeedback.h"
 #include "rewards/withdrawal/WithdrawTiers.h"
 
@@ -73,15 +70,12 @@ void LuckyDraw::PayConsolation(int coins) {
   UmengDisMgr::Instance().CountOnNumber("comfort_hb_get");
 }
 
-void LuckyDraw::WithdrawChance(float yuan, const std::string& key, const LuckyConfig* nextDraw,
-                               std::function<void(bool)> done) {
-  if (!WithdrawTiers::CheckRedCoins(yuan)) return done(false);
-  if (key.size() <= 1 || ConfigMgr::Instance().IsRestrictWD(yuan)) {
-    WithdrawFeedback::ShowCapRefusal(yuan);
+void LuckyDraw::LuckyWithdraw(float yuan, const std::string& key, const LuckyConfig* nextDraw,
+                              std::function<void(bool)> done) {
+  if (!WithdrawTiers::CheckRedCoins(yuan) || !WithdrawFeedback::CheckCap(yuan, key.size() > 1))
     return done(false);
-  }
-  WeChatContral::Instance().Withdraw(key, [=](const std::string& answer) {
-    if (WithdrawAnswer(answer).IsAccepted()) ReportWithdrawal(yuan, nextDraw);
+  RequestWithdrawal(key, [=](const WithdrawAnswer& answer) {
+    if (answer.IsAccepted()) ReportWithdrawal(yuan, nextDraw);
     WithdrawFeedback::Settle(answer, yuan, key, BookChance, done);
   });
 }

@@ -26,8 +26,8 @@ struct LuckyDraw {
 
   /// Sends the chance's withdrawal unless it is refused. `done` runs either way, and hears whether it was
   /// booked. `nextDraw` is only for the analytics.
-  static void WithdrawChance(float yuan, const std::string& key, const LuckyConfig* nextDraw,
-                             std::function<void(bool)> done);
+  static void LuckyWithdraw(float yuan, const std::string& key, const LuckyConfig* nextDraw,
+                            std::function<void(bool)> done);
 };
 
 }  // namespace simmer

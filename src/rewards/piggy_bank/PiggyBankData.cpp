@@ -8,6 +8,8 @@
 #include "engine/AppServices.h"
 #include "engine/data/Numbers.h"
 #include "restaurant/GameDate.h"
+#include "rewards/NewDay.h"
+#include "rewards/Pulse.h"
 #include "rewards/account/RedWithdrawData.h"
 #include "rewards/economy/ConfigMgr.h"
 #include "rewards/withdrawal/WithdrawAnswer.h"
@@ -73,16 +75,11 @@ void PiggyBankData::ReportReachedAmount() const {
 
 void PiggyBankData::SaveData() {
   Saves().Save(pigDataKey, pigData);
-  for (const bool phase : {false, true}) {
-    PanelNeedUpdate.Set(phase);
-    PigRedIconUpdate.Set(phase);
-  }
+  Pulse(PanelNeedUpdate);
+  Pulse(PigRedIconUpdate);
 }
 
-bool PiggyBankData::IsTodayUsed() const {
-  const DateTime last = pigData.lastWDTime, now = GameClock::NowTime();
-  return last.Year() >= now.Year() && last.Month() >= now.Month() && last.Day() >= now.Day();
-}
+bool PiggyBankData::IsTodayUsed() const { return !IsNewDay(pigData.lastWDTime, GameClock::NowTime()); }
 
 void PiggyBankData::Withdraw(const std::string& money, Action done) {
   const float yuan = AmountOf(money);
@@ -91,24 +88,20 @@ void PiggyBankData::Withdraw(const std::string& money, Action done) {
     WithdrawFeedback::ShowText("存钱罐余额不足！");
     return done();
   }
-  if (row == BankKeys().end() || ConfigMgr::Instance().IsRestrictWD(yuan)) {
-    WithdrawFeedback::ShowCapRefusal(yuan);
-    return done();
-  }
-  WeChatContral::Instance().Withdraw(row->key,
-                                     [this, money, key = row->key, done](const std::string& answer) {
-                                       Settle(answer, money, key);
-                                       done();
-                                     });
+  if (!WithdrawFeedback::CheckCap(yuan, row != BankKeys().end())) return done();
+  RequestWithdrawal(row->key, [this, &amount = *row, done](const WithdrawAnswer& answer) {
+    Settle(answer, amount);
+    done();
+  });
 }
 
-void PiggyBankData::Settle(std::string_view answer, const std::string& money, const std::string& key) {
-  const WithdrawAnswer outcome(answer);
-  if (outcome.IsBooked()) OnWithDraw(key, AmountOf(money), outcome.RecordState());
-  if (!outcome.IsAccepted()) return outcome.ShowToast();
-  outcome.ShowPopup(AmountOf(money));
-  UmengDisMgr::Instance().CountOnPeoples("cqg_tx_get",
-                                         fmt::format("Number:{},Value:{}", pigData.records.size(), money));
+void PiggyBankData::Settle(const WithdrawAnswer& answer, const PiggBankKeys& amount) {
+  const float yuan = AmountOf(amount.money);
+  if (answer.IsBooked()) OnWithDraw(amount.key, yuan, answer.RecordState());
+  if (!answer.IsAccepted()) return answer.ShowToast();
+  answer.ShowPopup(yuan);
+  UmengDisMgr::Instance().CountOnPeoples(
+      "cqg_tx_get", fmt::format("Number:{},Value:{}", pigData.records.size(), amount.money));
 }
 
 void PiggyBankData::OnWithDraw(const std::string& key, float rmb, int state) {

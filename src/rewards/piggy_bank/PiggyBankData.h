@@ -7,6 +7,9 @@
 
 namespace simmer {
 
+class WithdrawAnswer;
+struct PiggBankKeys;
+
 struct PigData {
   DateTime lastWDTime;  ///< A new bank counts its first day as used.
   int deposit = 0;      ///< In piggy coins.
@@ -45,7 +48,7 @@ class PiggyBankData : public Singlton<PiggyBankData> {
   void InitData();
   void AddToDeposit(int coins);
   void ReportReachedAmount() const;
-  void Settle(std::string_view answer, const std::string& money, const std::string& key);
+  void Settle(const WithdrawAnswer& answer, const PiggBankKeys& amount);
 };
 
 }  // namespace simmer

@@ -2,7 +2,6 @@
 
 #include "bridge/analytics/UmengDisMgr.h"
 #include "bridge/clock/GameClock.h"
-#include "bridge/wechat/WeChatContral.h"
 #include "config/GameTableExtension.h"
 #include "engine/AppServices.h"
 #include "foundation/time/TimeExtension.h"
@@ -100,16 +99,14 @@ void SevenWithdrawDataMgr::Withdraw(int days) {
   const TaskInfo* day = GetInfo(days);
   if (!day || day->State != State::Arrived || isWithdrawing.Get()) return;
   isWithdrawing.Set(true);
-  WeChatContral::Instance().Withdraw(day->withdrawkey,
-                                     [this, days](const std::string& answer) { Settle(days, answer); });
+  RequestWithdrawal(day->withdrawkey, [this, days](const WithdrawAnswer& answer) { Settle(days, answer); });
 }
 
-void SevenWithdrawDataMgr::Settle(int days, std::string_view answer) {
+void SevenWithdrawDataMgr::Settle(int days, const WithdrawAnswer& answer) {
   TaskInfo& day = GetData.Dic_taskInfo.At(days);
-  const WithdrawAnswer outcome(answer);
-  outcome.ShowToast();
-  outcome.ShowPopup(day.value);
-  if (outcome.IsAccepted()) {
+  answer.ShowToast();
+  answer.ShowPopup(day.value);
+  if (answer.IsAccepted()) {
     day.State = State::GotReward;
     UmengDisMgr::Instance().CountOnPeoples("tx7_get", days);
     SaveData();

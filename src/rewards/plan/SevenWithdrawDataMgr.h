@@ -8,6 +8,8 @@
 
 namespace simmer {
 
+class WithdrawAnswer;
+
 // The plan's task types.
 constexpr int kPlanDoubleEarnings = 1;
 constexpr int kPlanPassLevel = 2;
@@ -80,7 +82,7 @@ class SevenWithdrawDataMgr : public Singlton<SevenWithdrawDataMgr> {
   void CheckActiveIsEnd();
   void CheckIsOpenNextDay();
   void ActivateRunningDay();
-  void Settle(int days, std::string_view answer);
+  void Settle(int days, const WithdrawAnswer& answer);
 };
 
 }  // namespace simmer

@@ -4,6 +4,7 @@
 #include "bridge/ads/ModelAdControl.h"
 #include "bridge/analytics/UmengDisMgr.h"
 #include "restaurant/MainGameMgr.h"
+#include "rewards/Goal.h"
 #include "rewards/wallet/AvatarIcon.h"
 #include "rewards/wallet/MywallMgr.h"
 #include "rewards/wallet/Mywall_rewardMgr.h"
@@ -30,9 +31,8 @@ bool IsSmall(float amount) { return amount < 1; }
 
 float ProgressOf(float amount, float balance) {
   const Config_Big* tier = MywallMgr::Instance().RowOf(amount);
-  if (!tier || !IsSmall(amount)) return ProgressToward(amount, balance);
-  const int passed = MainGameMgr::Instance().GetPlayingLevel() - 1;
-  return ProgressToward(static_cast<float>(tier->passlevel), static_cast<float>(passed));
+  if (!tier || !IsSmall(amount)) return ShareOfGoal(balance, amount);
+  return ShareOfGoal(MainGameMgr::Instance().GetPlayingLevel() - 1, tier->passlevel);
 }
 
 std::string ConditionOf(float amount, float balance) {
@@ -79,7 +79,7 @@ void MyWallet::Hide() {
 void MyWallet::Start() {
   BuildTiers();
   SelectTarget();
-  BindLegalLinks(*YHXYBtn, *YSZCBtn, "/1/plomvi-user.html");
+  BindLegalLinks(*YHXYBtn, *YSZCBtn, {.agreementPath = "/1/plomvi-user.html"});
   AddOverrideListen(*Closebtn, [this] { Hide(); });
   AddOverrideListen(*TXBtn, [this] { Withdraw(); });
   AddOverrideListen(*TXJLBtn, ShowRecords);

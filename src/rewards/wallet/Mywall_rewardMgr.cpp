@@ -1,7 +1,7 @@
 #include "rewards/wallet/Mywall_rewardMgr.h"
 
-#include "config/GameTableExtension.h"
 #include "engine/AppServices.h"
+#include "rewards/Bands.h"
 #include "rewards/wallet/pebblor_mywall.h"
 
 namespace simmer {
@@ -9,14 +9,6 @@ namespace simmer {
 namespace {
 
 constexpr float kFirstEnvelope = 66;
-
-const pebblor_mywall* BandOf(float balance) {
-  const auto& bands = Tables().GetList<pebblor_mywall>();
-  for (const pebblor_mywall& band : bands) {
-    if (band.CashMin <= balance && balance < band.CashMax) return &band;
-  }
-  return !bands.empty() && balance >= bands.back().CashMin ? &bands.back() : nullptr;
-}
 
 }  // namespace
 
@@ -27,7 +19,7 @@ Mywall_rewardMgr::Mywall_rewardMgr()
 
 float Mywall_rewardMgr::GetReward(float nowValue) {
   if (++GetData.GetIndex == 1) return kFirstEnvelope;
-  const pebblor_mywall* band = BandOf(nowValue);
+  const auto* band = BandOf(nowValue, &pebblor_mywall::CashMin, &pebblor_mywall::CashMax);
   return band ? Chance().Range(band->RewardMin, band->RewardMax) : 0;
 }
 

@@ -5,12 +5,6 @@
 
 namespace simmer {
 
-/// From 0 to 1. Nothing is no progress, even toward a target of 0.
-inline float ProgressToward(float target, float value) {
-  if (value <= 0) return 0;
-  return value >= target ? 1 : value / target;
-}
-
 /// With two decimals, and without the sign.
 inline std::string PercentText(float fraction) { return Fixed(fraction * 100, 2); }
 

@@ -1,6 +1,7 @@
 #include "rewards/wallet/UI_Schdule.h"
 
 #include "engine/data/Numbers.h"
+#include "rewards/Goal.h"
 #include "rewards/wallet/MywallMgr.h"
 #include "rewards/wallet/Progress.h"
 #include "ui/extensions/WidgetExtension.h"
@@ -14,7 +15,7 @@ void UI_Schdule::SetInfo(float targetRmb, float nowvalue, Action clickbtnlogic) 
   TargetText->SetText("{}元", Shortest(targetRmb));
   ShowCondition(targetRmb, nowvalue);
 
-  const float fraction = ProgressToward(targetRmb, nowvalue);
+  const float fraction = ShareOfGoal(nowvalue, targetRmb);
   TweenFill(*Slidervalue, fraction, fraction);
   SliderText->SetText("{}%", PercentText(fraction));
 }

@@ -4,7 +4,6 @@
 #include "bridge/analytics/UmengDisMgr.h"
 #include "bridge/host/AndroidApiExtension.h"
 #include "bridge/host/ModelAndroidCallEvent.h"
-#include "bridge/wechat/WeChatContral.h"
 #include "engine/core/Log.h"
 #include "engine/data/Numbers.h"
 #include "restaurant/GameDate.h"
@@ -77,8 +76,7 @@ void Settle(const WithdrawAnswer& answer, float amount, const WalletWithdrawal::
 
 void Send(float amount, const WalletWithdrawal::Report& callstate) {
   const std::string key = MywalletDataMgr::Instance().GetInfo(amount)->GetKey();
-  WeChatContral::Instance().Withdraw(
-      key, [=](const std::string& text) { Settle(WithdrawAnswer(text), amount, callstate); });
+  RequestWithdrawal(key, [=](const WithdrawAnswer& answer) { Settle(answer, amount, callstate); });
 }
 
 }  // namespace

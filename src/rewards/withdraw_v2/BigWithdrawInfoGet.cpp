@@ -2,7 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/core/Log.h"
-#include "rewards/withdraw_v2/Bands.h"
+#include "rewards/Bands.h"
 #include "rewards/withdraw_v2/Withdraw2Rows.h"
 
 namespace simmer::Assets::Script::UI::WithdrawV2 {

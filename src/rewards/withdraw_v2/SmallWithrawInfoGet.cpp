@@ -1,7 +1,7 @@
 #include "rewards/withdraw_v2/SmallWithrawInfoGet.h"
 
 #include "foundation/IDebug.h"
-#include "rewards/withdraw_v2/Bands.h"
+#include "rewards/Bands.h"
 #include "rewards/withdraw_v2/Withdraw2Rows.h"
 
 namespace simmer::Assets::Script::UI::WithdrawV2 {

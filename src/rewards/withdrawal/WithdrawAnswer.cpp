@@ -1,5 +1,6 @@
 #include "rewards/withdrawal/WithdrawAnswer.h"
 
+#include "bridge/wechat/WeChatContral.h"
 #include "bridge/wechat/WithdrawCodes.h"
 #include "engine/data/Numbers.h"
 #include "rewards/account/RecordsData.h"
@@ -44,6 +45,11 @@ void WithdrawAnswer::ShowPopup(float yuan) const {
   if (!IsAccepted()) return;
   auto& popup = UIManager::Instance().ShowPopUp<WithdrawSucceedUI>();
   kind == Kind::UnderReview ? popup.OnShow2(Shortest(yuan)) : popup.OnShow(Shortest(yuan));
+}
+
+void RequestWithdrawal(const std::string& key, std::function<void(const WithdrawAnswer&)> onAnswer) {
+  WeChatContral::Instance().Withdraw(key,
+                                     [onAnswer](const std::string& text) { onAnswer(WithdrawAnswer(text)); });
 }
 
 }  // namespace simmer

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace simmer {
@@ -24,5 +26,9 @@ class WithdrawAnswer {
 
   Kind kind;
 };
+
+/// Sends the withdraw key, after a login if one is needed. `onAnswer` runs exactly once; silence counts as a
+/// failed login.
+void RequestWithdrawal(const std::string& key, std::function<void(const WithdrawAnswer&)> onAnswer);
 
 }  // namespace simmer

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/Singlton.h"
+#include "rewards/withdrawal/WithdrawAnswer.h"
 
 namespace simmer {
 
@@ -18,10 +19,11 @@ class WithdrawFeedback : public Singlton<WithdrawFeedback> {
   bool Withdraw(float currGold, const std::string& key, Record action, Result callBack);
 
   /// The handling of an answer, for a request that was sent some other way.
-  static void Settle(std::string_view answer, float yuan, const std::string& key, const Record& action,
+  static void Settle(const WithdrawAnswer& answer, float yuan, const std::string& key, const Record& action,
                      const Result& callBack);
-  /// The toast for an amount that the daily cap refuses.
-  static void ShowCapRefusal(float yuan);
+  /// Whether the daily cap allows the amount; if not, says so. An amount without a withdraw key is refused in
+  /// the same words.
+  static bool CheckCap(float yuan, bool hasKey = true);
   static void ShowText(std::string_view str);
 };
 

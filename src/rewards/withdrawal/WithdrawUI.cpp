@@ -1,15 +1,14 @@
 #include "rewards/withdrawal/WithdrawUI.h"
 
 #include "bridge/analytics/UmengDisMgr.h"
-#include "engine/AppServices.h"
 #include "engine/core/Log.h"
 #include "engine/data/Numbers.h"
-#include "engine/net/WebBrowser.h"
 #include "rewards/account/RedWithdrawData.h"
 #include "rewards/lucky_draw/LuckyDraw.h"
 #include "rewards/withdrawal/ExplainUI.h"
 #include "rewards/withdrawal/WithdrawRecordUI.h"
 #include "rewards/withdrawal/WithdrawTiers.h"
+#include "screens/settings/LegalLinks.h"
 #include "ui/panels/UIManager.h"
 
 namespace simmer {
@@ -86,12 +85,7 @@ void WithdrawUI::ConnectLuckyDraw() {
   chance->onConsoled.Subscribe(*this, [this](int coins) { CountUpRedCoins(coins); });
 }
 
-void WithdrawUI::SkipUrlBtn() {
-  AddOverrideListen(*YSZCBtn,
-                    [] { WebBrowser::Instance().Open(UrlOn(Build().webHost, "/company-privacyy.html")); });
-  AddOverrideListen(*YHXYBtn,
-                    [] { WebBrowser::Instance().Open(UrlOn(Build().webHost, "/company-user.html")); });
-}
+void WithdrawUI::SkipUrlBtn() { BindLegalLinks(*YHXYBtn, *YSZCBtn, {.skipsAwaken = false}); }
 
 void WithdrawUI::Show() {
   UIBase::Show();
@@ -212,7 +206,7 @@ void WithdrawUI::OnWD() {
     case WithdrawType::Vouchers: return WithdrawTiers::VoucherWithdraw(currGold, done);
     case WithdrawType::RedIcon: return done(WithdrawTiers::RedIconWithdraw(currGold));
     case WithdrawType::Lucky:
-      return LuckyDraw::WithdrawChance(currGold, currKey, wheel->currLuckyConfig, done);
+      return LuckyDraw::LuckyWithdraw(currGold, currKey, wheel->currLuckyConfig, done);
   }
 }
 

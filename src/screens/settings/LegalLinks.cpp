@@ -1,25 +1,26 @@
 #include "screens/settings/LegalLinks.h"
 
 #include "bridge/Bridge.h"
+#include "engine/AppServices.h"
 #include "engine/net/WebBrowser.h"
 #include "ui/UIExtension.h"
 
 namespace simmer {
 namespace {
 
-void BindLink(Button& button, const char* path) {
+void BindLink(Button& button, const char* path, bool skipsAwaken) {
   button.SetActive(!Build().webHost.empty());
-  AddOverrideListen(button, [path] {
-    WebBrowser::Instance().Open(Build().webHost + path);
-    GameLinks::Instance().skipNextAwaken();
+  AddOverrideListen(button, [=] {
+    WebBrowser::Instance().Open(UrlOn(Build().webHost, path));
+    if (skipsAwaken) GameLinks::Instance().skipNextAwaken();
   });
 }
 
 }  // namespace
 
-void BindLegalLinks(Button& agreement, Button& privacy, const char* agreementPath) {
-  BindLink(agreement, agreementPath);
-  BindLink(privacy, "/company-privacyy.html");
+void BindLegalLinks(Button& agreement, Button& privacy, const LegalLinks& links) {
+  BindLink(agreement, links.agreementPath, links.skipsAwaken);
+  BindLink(privacy, "/company-privacyy.html", links.skipsAwaken);
 }
 
 }  // namespace simmer

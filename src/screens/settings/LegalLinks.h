@@ -4,8 +4,14 @@
 
 namespace simmer {
 
+struct LegalLinks {
+  const char* agreementPath = "/company-user.html";
+  /// Whether coming back from the browser goes without the advertisement that greets a return.
+  bool skipsAwaken = true;
+};
+
 /// Makes the buttons open the user agreement and the privacy policy, or hides them when the build has no web
 /// host.
-void BindLegalLinks(Button& agreement, Button& privacy, const char* agreementPath = "/company-user.html");
+void BindLegalLinks(Button& agreement, Button& privacy, const LegalLinks& links = {});
 
 }  // namespace simmer

@@ -1,4 +1,5 @@
 #include "rewards/AccountFixture.h"
+#include "rewards/ScreenTexts.h"
 #include "rewards/capsule/AcquireTwistedUI.h"
 #include "rewards/capsule/OrderSystem.h"
 #include "rewards/capsule/TwistedData.h"
@@ -225,25 +226,24 @@ TEST_P(CapsuleCashTest, LeavesProgressAndRecordsRight) {
   Open();
   EXPECT_FALSE(CanTapDraw());
 
-  for (const auto& answer : exchange.answers) Run("answer WeChat_AndroidHelps " + answer + "\nwait 0.1");
-  if (!exchange.toast.empty()) EXPECT_THAT(Run("text TipShowPanel"), HasSubstr(exchange.toast));
-  EXPECT_EQ(IsShowing<WithdrawSucceedUI>(), exchange.showsPopup);
-  if (exchange.name == "NoAnswer") Run("wait 61");
+  exchange.PlayOn(game);
+  EXPECT_EQ(Toasts(), exchange.toast);
+  EXPECT_EQ(IsShowing<WithdrawSucceedUI>(), exchange.IsAccepted());
   EXPECT_TRUE(CanTapDraw());
-  EXPECT_EQ(CallsOf("wxTixian"), exchange.name != "FailedLogin");
+  EXPECT_EQ(CallsOf("wxTixian"), exchange.IsSent());
 
   Relaunch();
-  const int booked = exchange.state != kNotBooked;
+  const int booked = exchange.IsBooked();
   EXPECT_EQ(Held().redPro, booked ? 0 : 105);  // With the video that collected it.
   EXPECT_EQ(Counts().dayLuckys, booked);
   EXPECT_EQ(Counts().dayWithdraw, booked);
   ASSERT_EQ(std::ssize(Held().records), booked);
   if (!booked) return;
-  EXPECT_EQ(Held().records[0], (RecordsData{"capsule_03_1", Held().records[0].time, 0.3f, exchange.state}));
+  EXPECT_EQ(Held().records[0],
+            (RecordsData{"capsule_03_1", Held().records[0].time, 0.3f, exchange.RecordState()}));
 }
 
-INSTANTIATE_TEST_SUITE_P(, CapsuleCashTest, testing::ValuesIn(kExchanges),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, CapsuleCashTest, testing::ValuesIn(kExchanges), ExchangeName);
 
 }  // namespace
 }  // namespace simmer

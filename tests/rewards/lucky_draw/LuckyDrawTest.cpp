@@ -1,9 +1,11 @@
 #include "config/GameTableExtension.h"
 #include "restaurant/GameDate.h"
 #include "rewards/AccountFixture.h"
+#include "rewards/lucky_draw/AcquireLuckyUI.h"
 #include "rewards/lucky_draw/LotteryAni.h"
 #include "rewards/lucky_draw/LuckyDraw.h"
 #include "rewards/lucky_draw/MissWithdrawUI.h"
+#include "rewards/lucky_draw/ReplaceUI.h"
 #include "rewards/withdrawal/WithdrawUI.h"
 
 namespace simmer {
@@ -42,6 +44,31 @@ TEST_F(LuckyDrawTest, APoolRunsToItsGuaranteeAndThenCloses) {
   Tap("WithdrawUI/btnWD");
   EXPECT_EQ(Balances().redIcon, CoinsOf(1));
   EXPECT_FALSE(LuckyDraw::IsChanceRunning());
+}
+
+TEST_F(LuckyDrawTest, OverEightDaysAPoolGivesItsDrawsOnceADay) {
+  for (int day = 1; day <= 8; ++day) {
+    SCOPED_TRACE(day);
+    Account().UpdateVoucher(20 - Balances().voucher);
+    // Each sitting tries two draws, of the three that the pool has.
+    for (const int drawn : {2, 3}) {
+      Open();
+      Tap("WithdrawUI/toggleGears2");
+      for (int tries = 0; tries < 2; ++tries) {
+        Draw();
+        if (IsShowing<ReplaceUI>()) Tap("ReplaceUI/btnNo");
+        if (IsShowing<AcquireLuckyUI>()) Tap("AcquireLuckyUI/btnGo");
+      }
+      Relaunch(60);
+      ASSERT_THAT(Today().todayLuckys, testing::ElementsAre(0, drawn, 0));
+    }
+    EXPECT_EQ(Balances().voucher, 14);
+
+    Relaunch(kDay);
+    Open();
+    Run("until MissWithdrawUI\nwait 0.4");
+    Tap("MissWithdrawUI/btnClose");
+  }
 }
 
 TEST_F(LuckyDrawTest, ADeclinedPrizeCostsItsVouchersOnce) {

@@ -1,6 +1,7 @@
 #include "rewards/EventsFixture.h"
 #include "rewards/account/RedWithdrawData.h"
 #include "rewards/plan/SevenWithdrawDataMgr.h"
+#include "rewards/withdrawal/HostExchanges.h"
 
 namespace simmer {
 namespace {
@@ -60,33 +61,10 @@ TEST_F(SevenWithdrawTest, AMissingDayOrATargetOfZeroPaysNothing) {
   EXPECT_TRUE(IsVisible("NoActiveBtn"));
 }
 
-struct Reply {
-  std::string name;
-  /// What the host says, in order, once it has been asked to log in.
-  std::vector<std::string> answers;
-  std::string toast;
-  bool paid = false;
-};
-
-const std::string kLoggedIn = "OnCompleteCallback 掌柜#https://avatar.invalid/a.png#7";
-const std::string kSuccess = "提现成功，请留意微信信息！";
-
-const Reply kReplies[] = {
-    {"Paid", {kLoggedIn, "OnCompleteCallback 1"}, kSuccess, true},
-    {"UnderReview", {kLoggedIn, "OnFaildCallback 213"}, kSuccess, true},
-    {"AlreadyWithdrawn", {kLoggedIn, "OnFaildCallback 402"}, "该额度只能提现1次!"},
-    {"OnlyOnce", {kLoggedIn, "OnFaildCallback code:209"}, "该额度只能提现1次!"},
-    {"TooFrequent", {kLoggedIn, "OnFaildCallback 214"}, "提现过于频繁，请稍后再试！"},
-    {"OtherText", {kLoggedIn, "OnFaildCallback order 52130"}, "提现失败！"},
-    {"FailedLogin", {"OnFaildCallback denied"}, ""},
-    {"SameAnswerTwice", {kLoggedIn, "OnCompleteCallback 1", "OnCompleteCallback 1"}, kSuccess, true},
-    {"NoAnswer", {kLoggedIn}, ""},
-};
-
-class PlanAnswerTest : public EventsFixture, public testing::WithParamInterface<Reply> {};
+class PlanAnswerTest : public EventsFixture, public testing::WithParamInterface<Exchange> {};
 
 TEST_P(PlanAnswerTest, IsBookedOnTheDayThatAskedForIt) {
-  const Reply& reply = GetParam();
+  const Exchange& exchange = GetParam();
   game.options.scriptedHost = true;
   LaunchStage();
   Plan().AddTaskData(1);
@@ -99,24 +77,22 @@ TEST_P(PlanAnswerTest, IsBookedOnTheDayThatAskedForIt) {
   EXPECT_FALSE(button.IsInteractable());
   button.Invoke();
 
-  for (const std::string& answer : reply.answers) Run("answer WeChat_AndroidHelps " + answer + "\nwait 0.1");
-  EXPECT_EQ(Toasts(), reply.toast);
-  EXPECT_EQ(IsShowing("WithdrawSucceedUI"), reply.paid);
-  if (reply.name == "NoAnswer") Run("wait 61");
+  exchange.PlayOn(game);
+  EXPECT_EQ(Toasts(), exchange.toast);
+  EXPECT_EQ(IsShowing("WithdrawSucceedUI"), exchange.IsAccepted());
   EXPECT_TRUE(button.IsInteractable());
   const std::string calls = Run("calls");
-  EXPECT_EQ(calls.find("plan_day2") != std::string::npos, reply.name != "FailedLogin");
+  EXPECT_EQ(calls.find("plan_day2") != std::string::npos, exchange.IsSent());
   EXPECT_THAT(calls, testing::Not(testing::HasSubstr("plan_day1")));
 
   Relaunch();
   EXPECT_EQ(Plan().GetInfo(1)->State, State::Arrived);
-  EXPECT_EQ(Plan().GetInfo(2)->State, reply.paid ? State::GotReward : State::Arrived);
+  EXPECT_EQ(Plan().GetInfo(2)->State, exchange.IsAccepted() ? State::GotReward : State::Arrived);
   EXPECT_TRUE(RedWithdrawData::Instance().redData.records.empty());
   EXPECT_EQ(RedWithdrawData::Instance().redDayData.todayWithdrawRmb, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlanAnswerTest, testing::ValuesIn(kReplies),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, PlanAnswerTest, testing::ValuesIn(kExchanges), ExchangeName);
 
 }  // namespace
 }  // namespace simmer

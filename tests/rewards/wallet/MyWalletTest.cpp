@@ -1,6 +1,7 @@
 #include "WalletTest.h"
 #include "engine/net/WebBrowser.h"
 #include "rewards/wallet/MyWallet.h"
+#include "rewards/withdrawal/HostExchanges.h"
 #include "rewards/withdrawal/WithdrawRecordUI.h"
 #include "ui/panels/UIManager.h"
 
@@ -9,10 +10,6 @@ namespace simmer {
 namespace {
 
 using namespace testing;
-
-const std::string kLoggedIn = "answer WeChat_AndroidHelps OnCompleteCallback chef##42\n";
-constexpr const char* kPaid = "answer WeChat_AndroidHelps OnCompleteCallback ok\n";
-const std::string kRefused = "answer WeChat_AndroidHelps OnFaildCallback ";
 
 class MyWalletTest : public WalletTest {
  protected:
@@ -27,53 +24,36 @@ class MyWalletTest : public WalletTest {
   }
 
   static bool CanWithdraw() { return Scenes().At("TXBtn").Get<Button>().IsInteractable(); }
-  static std::vector<std::string> Toasts() {
-    std::vector<std::string> texts;
-    for (const Text* text : Scenes().At("TipShowPanel").GetAll<Text>()) texts.push_back(text->GetText());
-    return texts;
-  }
 };
 
-struct HostCase {
-  std::string name, answers, toast;
-  float balance;
-  int uses;
-};
+std::string WalletToastFor(const Exchange& exchange) {
+  if (exchange.IsAccepted()) return "提现成功";
+  if (exchange.IsBooked()) return "该额度只能提现一次,您已经提现过了";
+  return exchange.kind == Exchange::Kind::TooFrequent ? "提现过于频繁" : "提现失败";
+}
 
-class MyWalletAnswerTest : public MyWalletTest, public WithParamInterface<HostCase> {};
+class MyWalletAnswerTest : public MyWalletTest, public WithParamInterface<Exchange> {};
 
 TEST_P(MyWalletAnswerTest, IsBookedOnTheTierThatWasSent) {
-  const HostCase& expected = GetParam();
+  const Exchange& exchange = GetParam();
   Open(10, 6);
   Run("tap Tier2/ClickBtn\ntap TXBtn\ntap Tier1/ClickBtn");
   EXPECT_FALSE(CanWithdraw());
-  Run(expected.answers + "\nwait 0.5");
 
+  exchange.PlayOn(game);
   EXPECT_TRUE(CanWithdraw());
-  EXPECT_THAT(Toasts(), Contains(expected.toast));
-  EXPECT_EQ(Run("panels").find("WithdrawSucceedUI") != std::string::npos, expected.balance < 10);
+  EXPECT_EQ(Toasts(), WalletToastFor(exchange));
+  EXPECT_EQ(Run("panels").find("WithdrawSucceedUI") != std::string::npos, exchange.IsAccepted());
   EXPECT_THAT(Run("calls"), Not(HasSubstr("tx_video")));
+
   Relaunch();
   MywallMgr::Instance().Init();
-  EXPECT_EQ(Balance(), expected.balance);
-  EXPECT_EQ(Uses(2), expected.uses);
+  EXPECT_EQ(Balance(), exchange.IsAccepted() ? 8 : 10);
+  EXPECT_EQ(Uses(2), exchange.IsBooked() ? 1 : 2);
   EXPECT_EQ(Uses(0.3f), 1);
 }
 
-const std::string kOnlyOnce = "该额度只能提现一次,您已经提现过了";
-
-INSTANTIATE_TEST_SUITE_P(
-    Host, MyWalletAnswerTest,
-    Values(HostCase{"Paid", kLoggedIn + kPaid, "提现成功", 8, 1},
-           HostCase{"PaidTwice", kLoggedIn + kPaid + kPaid, "提现成功", 8, 1},
-           HostCase{"UnderReview", kLoggedIn + kRefused + "213:review", "提现成功", 8, 1},
-           HostCase{"AlreadyWithdrawn", kLoggedIn + kRefused + "402:once", kOnlyOnce, 10, 1},
-           HostCase{"OnlyOnce", kLoggedIn + kRefused + "209:once", kOnlyOnce, 10, 1},
-           HostCase{"TooFrequent", kLoggedIn + kRefused + "214:slow", "提现过于频繁", 10, 2},
-           HostCase{"OtherText", kLoggedIn + kRefused + "500:order 92134", "提现失败", 10, 2},
-           HostCase{"FailedLogin", kRefused + "cancelled", "提现失败", 10, 2},
-           HostCase{"Silence", kLoggedIn + "wait 60", "提现失败", 10, 2}),
-    [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(, MyWalletAnswerTest, ValuesIn(kExchanges), ExchangeName);
 
 TEST_F(MyWalletTest, TheSmallestTierMayAskForAVideoAndNeverLeavesTheButtonDead) {
   Open(10, 6);
@@ -87,7 +67,8 @@ TEST_F(MyWalletTest, TheSmallestTierMayAskForAVideoAndNeverLeavesTheButtonDead) 
   }
 
   GameDate::Instance().Data().CompleteVideos = 2;
-  Run("tap TXBtn\n" + needsVideo + "wait 0.1\n" + video + "1\nwait 0.1\n" + kLoggedIn + kPaid);
+  Run("tap TXBtn\n" + needsVideo + "wait 0.1\n" + video + "1\nwait 0.1");
+  Exchange{.answers = {kLogin, kPaid}}.PlayOn(game);
   EXPECT_THAT(Run("calls"), AllOf(HasSubstr(R"(["wxTixian","small_1"])"), HasSubstr("tx0.3_get"),
                                   HasSubstr(R"(["EventTo5",1],["EventTo5",3])")));
   EXPECT_FLOAT_EQ(Balance(), 9.7f);
@@ -99,29 +80,29 @@ TEST_F(MyWalletTest, TheSmallestTierMayAskForAVideoAndNeverLeavesTheButtonDead) 
 
 TEST_F(MyWalletTest, UnmetConditionsAreExplainedAndSendNothing) {
   Open(50, 5);
-  EXPECT_EQ(TextAt("SchduleText"), "进度:80.00%");
-  EXPECT_THAT(TextAt("ConditionDir"), HasSubstr("通过5关关卡"));
+  EXPECT_EQ(TextOf("SchduleText"), "进度:80.00%");
+  EXPECT_THAT(TextOf("ConditionDir"), HasSubstr("通过5关关卡"));
   Run("tap TXBtn\ntap Tier3/ClickBtn\ntap TXBtn");
-  EXPECT_THAT(Toasts(), IsSupersetOf({"需要通关5关", "余额不足"}));
-  EXPECT_EQ(TextAt("SchduleText"), "进度:50.00%");
-  EXPECT_THAT(TextAt("ConditionDir"), HasSubstr("余额满足100元"));
+  EXPECT_THAT(Toasts(), AllOf(HasSubstr("需要通关5关"), HasSubstr("余额不足")));
+  EXPECT_EQ(TextOf("SchduleText"), "进度:50.00%");
+  EXPECT_THAT(TextOf("ConditionDir"), HasSubstr("余额满足100元"));
 
   Wallet().AddReward(50);
-  EXPECT_THAT(TextAt("ConditionDir"), HasSubstr("等级达到3级"));
+  EXPECT_THAT(TextOf("ConditionDir"), HasSubstr("等级达到3级"));
   Run("tap TXBtn\nuntil MyWallet_conditionLv 1\nwait 0.5\ntap GoBtn");
-  EXPECT_EQ(TextAt("MyWallet_conditionLv/Dir"), "达到3级即可提现,\n微信秒到账!");
+  EXPECT_EQ(TextOf("MyWallet_conditionLv/Dir"), "达到3级即可提现,\n微信秒到账!");
   EXPECT_TRUE(CanWithdraw());
   EXPECT_EQ(Run("calls"), "[]");
 }
 
 TEST_F(MyWalletTest, ItLeadsToTheAgreementAndTheServicesRecords) {
-  game.options.settings.webHost = "https://example.com";
+  game.options.settings.webHost = "example.com/";
   Open(0, 1);
   std::string page;
   WebBrowser::Instance().OnOpen.Subscribe(Scenes().Root(), [&](const std::string& url) { page = url; });
   Run("tap MyWallet/YHXYBtn\ntap TXJLBtn\n"
       R"(answer WeChat_AndroidHelps OnCompleteCallback {"data":[{"waKey":"small_1","fee":0.3,"status":4,"createdAt":"2026-03-01T10:12:40"}]})");
-  EXPECT_EQ(page, "https://example.com/1/plomvi-user.html");
+  EXPECT_EQ(page, "http://example.com/1/plomvi-user.html");
   EXPECT_THAT(UIManager::Instance().GetBase<WithdrawRecordUI>()->records,
               ElementsAre(RecordsData{"small_1", "2026-03-01 10:12:40", 0.3f, RecordsData::kUnderReview}));
 }

@@ -1,8 +1,13 @@
 #include "WalletTest.h"
 
+#include <fstream>
+
+#include "bridge/wechat/WeChatContral.h"
 #include "rewards/wallet/HB_Infopanel.h"
 #include "rewards/wallet/HB_OpenPanel.h"
+#include "rewards/wallet/MyWallet.h"
 #include "ui/panels/UIManager.h"
+#include "ui/sound/SetDate.h"
 
 namespace simmer {
 
@@ -55,7 +60,7 @@ TEST_F(WalletTest, TheProgressWidgetNamesWhatIsMissing) {
     const char *line, *percent;
   } cases[] = {{100, 66, "再赚34.00可提现", "66.00%"}, {2, 2, "再赚0.00可提现", "100.00%"},
                {0.3f, 66, "通过1关关卡", "100.00%"},   {100, 101, "等级达到2级", "100.00%"},
-               {2, 3, "可提现2元", "100.00%"},         {0, 3, "可提现2元", "100.00%"},
+               {2, 3, "可提现2元", "100.00%"},         {0, 3, "可提现2元", "0.00%"},
                {0, 0, "再赚0.00可提现", "0.00%"}};
   for (const auto& [target, balance, line, percent] : cases) {
     widget.SetInfo(target, balance, {});
@@ -79,7 +84,7 @@ TEST_F(WalletTest, ReusedEnvelopesRunOnlyTheirLatestActions) {
   opened.SetInfo(12.3f, {}, [&] { heard += "collect"; });
   Run("wait 0.5\ntap Btn_Collect_Button");
   EXPECT_EQ(heard, "open close collect");
-  EXPECT_EQ(TextAt("Value_Text"), "12.30元");
+  EXPECT_EQ(TextOf("Value_Text"), "12.30元");
   EXPECT_TRUE(opened.IsShowing());
 }
 
@@ -88,14 +93,14 @@ TEST_F(WalletTest, TheCounterHintsAtTheNextWithdrawalAndOpensTheWallet) {
   Run("spawn Prefabs/Wallet/Counter UIRoot");
   const auto hint = [this] {
     game.Wait(0.3f);
-    std::string text = TextAt("RemainInfo");
+    std::string text = TextOf("RemainInfo");
     for (std::size_t tag; (tag = text.find('<')) != std::string::npos;)
       text.erase(tag, text.find('>') - tag + 1);
     return text;
   };
   EXPECT_EQ(hint(), "再赚0.30元\n可提现0.3元");
   Wallet().AddReward(120);
-  EXPECT_EQ(TextAt("Rmbvalue"), "120.00元");
+  EXPECT_EQ(TextOf("Rmbvalue"), "120.00元");
   EXPECT_EQ(hint(), "再过1关\n可提现0.3元");
   Spend({0.3f});
   EXPECT_EQ(hint(), "可提现2元");
@@ -112,9 +117,36 @@ TEST_F(WalletTest, TheAvatarFollowsThePlayersLevelAndOpensTheSettings) {
   Run("spawn Prefabs/Wallet/Avatar UIRoot\nwait 0.1");
   LevelInfoMgr::Instance().AddEx(30);
   game.Wait(1.2f);
-  EXPECT_EQ(TextAt("Lvinfo"), "Lv.2");
+  EXPECT_EQ(TextOf("Lvinfo"), "Lv.2");
   EXPECT_FLOAT_EQ(Scenes().At("SchduleValue").Get<Image>().fillAmount, 0.5f);
   Run("tap AvatarIcon/ClickBtn\nuntil SetPanel 1");
+}
+
+TEST_F(WalletTest, TheAvatarIsDownloadedAndAFailedDownloadChangesNothing) {
+  Begin(0, 1);
+  game.Shot(content.Path() / "me.png");
+  std::ifstream file(content.Path() / "me.png", std::ios::binary);
+  const Picture portrait{std::string(std::istreambuf_iterator<char>(file), {})};
+  game.http.Serve("pics/me", {200, portrait.bytes});
+  game.http.Serve("pics/page", {200, "<html>"});
+  const auto show = [this] { Run("spawn Prefabs/Wallet/Avatar UIRoot\nopen MyWallet\nwait 0.1"); };
+  const auto shown = [] {
+    return std::array{Scenes().At("ClickBtn/icon").Get<Image>().GetSprite(),
+                      UIManager::Instance().GetBase<MyWallet>()->AvatarIcon->GetSprite()};
+  };
+
+  show();
+  for (const std::string page : {"me", "page", "gone"}) {
+    WeChatContral::Instance().UserUrl.Set("https://pics/" + page);
+    game.Wait(0.1);
+    EXPECT_THAT(shown(), Each(AllOf(NotNull(), Eq(portrait.ToSprite())))) << page;
+  }
+
+  SetDate::SetWeiChatIcon(portrait);
+  Relaunch();
+  LevelInfoMgr::Instance().Init();
+  show();
+  EXPECT_THAT(shown(), Each(portrait.ToSprite()));
 }
 
 }  // namespace

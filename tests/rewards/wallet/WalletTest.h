@@ -3,6 +3,7 @@
 #include "engine/Widgets.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/player/LevelInfoMgr.h"
+#include "rewards/ScreenTexts.h"
 #include "rewards/wallet/MywallMgr.h"
 #include "rewards/wallet/Mywall_rewardMgr.h"
 #include "rewards/wallet/MywalletDataMgr.h"
@@ -37,7 +38,6 @@ class WalletTest : public GameTest {
   static void Spend(std::initializer_list<float> amounts) {
     for (const float amount : amounts) MywalletDataMgr::Instance().WithdrawSucc(amount);
   }
-  static std::string TextAt(std::string_view path) { return Scenes().At(path).Get<Text>().GetText(); }
 
   TempFolder content;
 };

@@ -1,4 +1,5 @@
 #include "rewards/AccountFixture.h"
+#include "rewards/ScreenTexts.h"
 #include "rewards/lucky_draw/LuckyDraw.h"
 #include "rewards/piggy_bank/PiggyBankData.h"
 #include "rewards/withdrawal/HostExchanges.h"
@@ -26,16 +27,8 @@ class WithdrawAnswerTest : public AccountFixture,
     if (source == Source::TimedChance) LuckyDraw::StartChance(0.3f, "lucky_03");
   }
 
-  static std::string TextsOnScreen() {
-    std::string texts;
-    for (const Text* text : UIManager::Instance().allUIs().front()->GetNode().Top().GetAll<Text>()) {
-      if (text->IsLive()) texts += text->GetText() + "|";
-    }
-    return texts;
-  }
-
   void ExpectBooks() {
-    const bool booked = exchange.state != kNotBooked;
+    const bool booked = exchange.IsBooked();
     const auto took = [&](Source from) { return booked && source == from ? 1 : 0; };
     const PigData& bank = PiggyBankData::Instance().pigData;
     EXPECT_EQ(Balances().voucher, kVouchers - took(Source::VoucherTier));
@@ -48,7 +41,7 @@ class WithdrawAnswerTest : public AccountFixture,
     ASSERT_EQ(records.size(), booked ? 1u : 0u);
     if (!booked) return;
     EXPECT_EQ(records[0].rmb, 0.3f);
-    EXPECT_EQ(records[0].state, exchange.state);
+    EXPECT_EQ(records[0].state, exchange.RecordState());
   }
 
   const Source source = std::get<0>(GetParam());
@@ -66,12 +59,11 @@ TEST_P(WithdrawAnswerTest, LeavesBalancesAndRecordsRight) {
   // The answer belongs to the amount that was sent, not to the one chosen since.
   Tap(piggy ? "PiggyBankUI/toggle1" : "WithdrawUI/Voucher3");
 
-  for (const auto& answer : exchange.answers) Run("answer WeChat_AndroidHelps " + answer + "\nwait 0.1");
-  EXPECT_THAT(TextsOnScreen(), testing::HasSubstr(exchange.toast));
-  EXPECT_EQ(IsShowing<WithdrawSucceedUI>(), exchange.showsPopup);
-  if (exchange.name == "NoAnswer") Run("wait 61");
+  exchange.PlayOn(game);
+  EXPECT_EQ(Toasts(), piggy && exchange.IsAccepted() ? "" : exchange.toast);
+  EXPECT_EQ(IsShowing<WithdrawSucceedUI>(), exchange.IsAccepted());
   EXPECT_TRUE(button.IsInteractable());
-  EXPECT_EQ(CallsOf("wxTixian"), exchange.name != "FailedLogin");
+  EXPECT_EQ(CallsOf("wxTixian"), exchange.IsSent());
 
   Relaunch();
   ExpectBooks();

@@ -2,7 +2,7 @@
 
 #include "config/GameTableExtension.h"
 
-namespace simmer::Assets::Script::UI::WithdrawV2 {
+namespace simmer {
 
 /// The first row whose band holds `x`, or the last one for an `x` beyond it; null otherwise.
 template <class Row, class Bound>
@@ -14,4 +14,4 @@ const Row* BandOf(Bound x, Bound Row::* lower, Bound Row::* upper) {
   return !rows.empty() && x >= rows.back().*upper ? &rows.back() : nullptr;
 }
 
-}  // namespace simmer::Assets::Script::UI::WithdrawV2
+}  // namespace simmer
