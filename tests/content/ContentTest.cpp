@@ -30,6 +30,50 @@ std::set<std::string> IncludedPrefabs() {
   return included;
 }
 
+/// The components that hand out rewards or levels or show made-up winners, and the buttons that other panels
+/// bind to such an action.
+const std::set<std::string> kTestControls = {
+    "UIGameQA",  "GameQAPanel",      "MainTestButtons", "ShowFPS",   "LevelSetting",
+    "NextLevel", "ChangeLevelPanel", "RollInfo",        "HorseMove", "CarouselInfo",
+    "testBtn",   "addHotFillBtn",    "mainTaskTestBtn", "LevelBtn"};
+
+void CollectTestControls(const Blueprint& element, std::set<std::string>& found) {
+  for (const char* attribute : {"name", "component", "type"}) {
+    std::istringstream words{std::string(element.Value(attribute))};
+    for (std::string word; words >> word;) {
+      if (kTestControls.contains(word)) found.insert(word);
+    }
+  }
+  for (const Blueprint& child : element.children) CollectTestControls(child, found);
+}
+
+/// The test controls in every scene and prefab of this build, but for the two panels that only they open.
+std::set<std::string> PlacedTestControls() {
+  std::set<std::string> skipped = IncludedPrefabs();
+  skipped.insert({"Prefabs/UI/GameQAPanel", "Prefabs/UI/ChangeLevelPanel"});
+  std::set<std::string> found;
+  for (const std::string& name : NamesIn("prefabs")) {
+    if (!skipped.contains(name)) CollectTestControls(Prefabs().Prefab(name), found);
+  }
+  for (const std::string& name : NamesIn("scenes")) CollectTestControls(Prefabs().Scene(name), found);
+  return found;
+}
+
+TEST_F(AllContent, OnlyADevelopmentBuildPlacesATestControl) {
+  game.options.content.clear();
+  for (const int variant : {1, 2, 3}) {
+    game.options.settings = {.variant = variant};
+    LaunchBare();
+    EXPECT_THAT(PlacedTestControls(), testing::IsEmpty()) << variant;
+    game.Quit();
+  }
+  game.options.settings.development = true;
+  LaunchBare();
+  std::set<std::string> found = PlacedTestControls();
+  found.insert({"GameQAPanel", "ChangeLevelPanel"});  // Opened by the others.
+  EXPECT_EQ(found, kTestControls);
+}
+
 TEST_F(AllContent, EveryPrefabAndSceneBuildsAndBindsInEveryKindOfBuild) {
   game.options.content.clear();
   for (const BuildSettings& settings :

@@ -8,12 +8,14 @@
 #include "screens/dialogs/FoodNoEnoughPanel.h"
 #include "screens/dialogs/GetFoodPanel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/tips/ShowPublicTip.h"
 
 namespace simmer {
 namespace {
 
 constexpr int kFoodForVideo = 500;
 constexpr float kSecondsToReminder = 10;
+constexpr const char* kShortageText = "老板,食材不足!\n快去获取食材吧!客人们等不及了!";
 constexpr const char* kShortagePlacement = "food_lack_video";
 
 template <class Panel>
@@ -45,14 +47,24 @@ void PlayLevel() {
 
 void ShowShortage(Action close, Action video, Action go) {
   auto& panel = UIManager::Instance().ShowPopUp<FoodNoEnoughPanel>();
-  panel.SetInfo("老板,食材不足!\n快去获取食材吧!客人们等不及了!", std::to_string(kFoodForVideo));
+  panel.SetInfo(kShortageText, std::to_string(kFoodForVideo));
   panel.AddListenToBtn(std::move(close), std::move(video), std::move(go));
+}
+
+void ShowRestocking(const char* text) {
+  UmengDisMgr::Instance().CountOnNumber("food_icon");
+  if (GameDate::Instance().FoodIsMax()) return ShowPublicTip::Instance().Show("食材已满");
+  auto& panel = UIManager::Instance().ShowPopUp<GetFoodPanel>();
+  panel.SetInfo(text, std::to_string(kFoodForVideo));
+  panel.AddListenToBtn(Close<GetFoodPanel>, WatchVideo<GetFoodPanel>("food_video"), PlayLevel<GetFoodPanel>);
 }
 
 void PutOff() {
   Close<FoodNoEnoughPanel>();
   MainGameMgr::Instance().After(kSecondsToReminder, [] {
-    if (MainGameMgr::Instance().GameFoodState.Get() == MainGameMgr::FoodState::No) FoodOffers::ForShortage();
+    const MainGameMgr& restaurant = MainGameMgr::Instance();
+    if (restaurant.IsRunningGameScense.Get()) return;  // The player is getting food already.
+    if (restaurant.GameFoodState.Get() == MainGameMgr::FoodState::No) FoodOffers::ForShortage();
   });
 }
 
@@ -75,10 +87,8 @@ void FoodOffers::FromCounter() {
   ShowShortage(Close<FoodNoEnoughPanel>, WatchVideo<FoodNoEnoughPanel>(kShortagePlacement), {});
 }
 
-void FoodOffers::FromFoodBox() {
-  auto& panel = UIManager::Instance().ShowPopUp<GetFoodPanel>();
-  panel.SetInfo("快去获取食材吧!客人们等不及了!", std::to_string(kFoodForVideo));
-  panel.AddListenToBtn(Close<GetFoodPanel>, WatchVideo<GetFoodPanel>("food_video"), PlayLevel<GetFoodPanel>);
-}
+void FoodOffers::FromFoodBox() { ShowRestocking("快去获取食材吧!客人们等不及了!"); }
+
+void FoodOffers::FromLevelButton() { ShowRestocking(kShortageText); }
 
 }  // namespace simmer

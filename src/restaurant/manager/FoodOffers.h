@@ -10,7 +10,10 @@ struct FoodOffers {
   static void ForOrder();
   /// From the food counter, which offers no level.
   static void FromCounter();
+  /// With a full store this and the next only say so.
   static void FromFoodBox();
+  /// In place of a level, while levels are closed.
+  static void FromLevelButton();
 };
 
 }  // namespace simmer

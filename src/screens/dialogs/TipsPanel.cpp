@@ -19,7 +19,10 @@ void TipsPanel::Start() {
   });
 }
 
-void TipsPanel::Refresh() { okBtn->SetInteractable(ActivitySystem::Instance().mData.Day_Remain_earn > 0); }
+void TipsPanel::Refresh() {
+  saleStarted_ = false;
+  okBtn->SetInteractable(ActivitySystem::Instance().mData.Day_Remain_earn > 0);
+}
 
 void TipsPanel::AddListenToBtn(Action clickClose, Action clickVideo, Action clickNo) {
   mCallback_close = std::move(clickClose);
@@ -35,6 +38,8 @@ void TipsPanel::GetHotSell() {
 }
 
 void TipsPanel::StartHotSale(const Action& then) {
+  // The offer can be declined while its video loads; one full meter still starts one sale.
+  if (std::exchange(saleStarted_, true)) return;
   UIManager::Instance().ShowPopUp<OpenHotpotPanel>();
   Hide();
   RunAction(then);

@@ -26,6 +26,7 @@ class TipsPanel : public UIBase {
   Action mCallback_close;
   Action mCallback_Video;
   Action mCallback_No;
+  bool saleStarted_ = false;
 };
 
 }  // namespace simmer

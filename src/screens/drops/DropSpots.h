@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/IDebug.h"
 #include "foundation/MonoSingleton.h"
 
 namespace simmer {
@@ -23,6 +24,7 @@ class DropSpots : public MonoSingleton<T> {
       spot.isFull = true;
       return spot.pos;
     }
+    IDebug::Log("当前无合适点");
     return {};
   }
 

@@ -5,6 +5,9 @@ namespace simmer::guide {
 
 constexpr int kFirstEnvelope = 0;
 constexpr int kWelcome = 1;
+constexpr int kFixtureList = 3;
+constexpr int kFixturePurchase = 4;
+constexpr int kFirstDish = 6;
 constexpr int kAttract = 7;
 constexpr int kOpenEnvelope = 8;
 constexpr int kCollectEnvelope = 9;

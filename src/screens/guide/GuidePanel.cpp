@@ -1,6 +1,7 @@
 #include "screens/guide/GuidePanel.h"
 
 #include "engine/input/InputState.h"
+#include "foundation/IDebug.h"
 #include "foundation/util/ActiveExtension.h"
 #include "screens/guide/Typewriter.h"
 #include "ui/panels/UIManager.h"
@@ -46,6 +47,7 @@ void GuidePanel::Update() {
 
 void GuidePanel::SetInfo(GuideStep step) {
   step_ = std::move(step);
+  IDebug::LogError(fmt::format(">>>>{}", step_->maskAlpha));
   Mask->StopTweens();
   Mask->Group().alpha = 0;
   tween::Fade(*Mask, step_->maskAlpha, kMaskFadeSeconds);

@@ -140,8 +140,8 @@ void GuideMgr::TryShowGuide_104() {
     GetGuideData.IsEnterGameScense = true;
     CompleteGuide(guide::kLevelButton);
   };
-  ShowQuickGuide({.text = "食材不足时可以在关卡中补充!关卡中不仅可以产出食材,还会产出<color=red>大量红包</"
-                          "color>哦!快去试试吧!",
+  ShowQuickGuide({.text = "食材不足时可以在关卡中补充!"
+                          "关卡中不仅可以产出食材,还会产出<color=red>大量红包</color>哦!快去试试吧!",
                   .boxPosition = {},
                   .lifted = {screen->levelBtn->GetNode()},
                   .click = screen->levelBtn,

@@ -1,6 +1,7 @@
 #include "screens/guide/PlayGuidePanel.h"
 
 #include "board/GameScene.h"
+#include "foundation/IDebug.h"
 #include "foundation/MonoSingleton.h"
 #include "foundation/util/ActiveExtension.h"
 #include "screens/guide/Typewriter.h"
@@ -25,6 +26,7 @@ void PlayGuidePanel::Awake() {
 }
 
 void PlayGuidePanel::Show(std::string dir1, std::string dir2, Action onComplete) {
+  IDebug::LogError(fmt::format(">>>>>{}-{}", dir1, dir2));
   onComplete_ = std::move(onComplete);
   isBanClick_ = true;
   isCanClickBtn_ = false;

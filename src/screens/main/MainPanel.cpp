@@ -11,6 +11,7 @@
 #include "restaurant/figures/IBaseMainPanelnfoGet.h"
 #include "restaurant/inflow/AttractSystem.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
+#include "restaurant/manager/FoodOffers.h"
 #include "rewards/capsule/TwistedUI.h"
 #include "rewards/newcomer/LlimitHbManager.h"
 #include "rewards/newcomer/LlimitPanel.h"
@@ -118,7 +119,10 @@ void MainPanel::GetCustomers() {
   CharacterManager::Instance().GetCustomer();
 }
 
-void MainPanel::StartLevel() { GameControlMgr::Instance().OnEnterGame(); }
+void MainPanel::StartLevel() {
+  if (!MainGameMgr::Instance().LevelIsOpen.Get()) return FoodOffers::FromLevelButton();
+  GameControlMgr::Instance().OnEnterGame();
+}
 
 void MainPanel::HotSellRefrish() { GetNode().Get<BoostReadouts>().ShowHotSellMeter(); }
 

@@ -26,7 +26,8 @@ void MainScreenWatch::Check() {
   MainGameMgr& restaurant = MainGameMgr::Instance();
   restaurant.isOnlyShowMainPanel = StandsAlone();
   if (!restaurant.isOnlyShowMainPanel || GuideMgr::Instance().OfferNextGuide()) return;
-  if (GameVersionControl::VersionIndex() != 1) return;
+  // Hidden behind a level the main screen stands alone too; its prompts wait for the restaurant.
+  if (GameVersionControl::VersionIndex() != 1 || restaurant.IsRunningGameScense.Get()) return;
 
   restaurant.CheckAutoShowGameSchdulePanel();
   if (restaurant.GameFoodState.Get() == MainGameMgr::FoodState::No && restaurant.isCanShowFoodPanel) {

@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kPopularityIcons = 5;
 constexpr float kGuideDelay = 0.2f;
-constexpr int kFixtureGuide = 3;
-constexpr int kDishGuide = 6;
 constexpr double kDishGuideCoins = 300;
 
 struct ManageVisit {
@@ -135,8 +133,8 @@ void ManagePanel::PrivateRoomTogClick(bool /*isOn*/) {
 }
 
 void ManagePanel::ThisPanelGuide() {
-  if (!GuideMgr::Instance().GuideIsComplete(kFixtureGuide)) return RunGuide_3();
-  if (!GuideMgr::Instance().GuideIsComplete(kDishGuide)) RunGuide_6();
+  if (!GuideMgr::Instance().GuideIsComplete(guide::kFixtureList)) return RunGuide_3();
+  if (!GuideMgr::Instance().GuideIsComplete(guide::kFirstDish)) RunGuide_6();
 }
 
 void ManagePanel::RunGuide_3() {

@@ -113,6 +113,42 @@ TEST_F(GuideStepsTest, AManagementHintShowsOnceAndATapEndsItEarly) {
   EXPECT_FALSE(IsShowing("GuidePanel"));
 }
 
+TEST_F(GuideStepsTest, EachManagementTabExplainsItselfOnItsFirstVisit) {
+  OpenWithGuides(1, {114, 115, 116});
+  for (const auto& [button, words] :
+       {std::pair{"manageBtn", "各种家具"}, {"dishsTog", "全国各地"}, {"staffTog", "升级你的员工"}}) {
+    Run(std::string("tap ") + button);
+    Read(words);
+    TapAnywhere();
+    EXPECT_EQ(Run("wait 0.5\npanels"), R"(["MainPanel","ManagePanel"])") << "the tap went through to a row";
+  }
+  EXPECT_EQ(Run("tap ManagePanel/exitBtn\nwait 0.5\ntap manageBtn\nwait 1\ntap dishsTog\npanels"),
+            R"(["MainPanel","ManagePanel"])");
+}
+
+TEST_F(GuideStepsTest, TheStepsThatShowNothingLeaveTheManagementScreenUsable) {
+  OpenWithGuides(2, {3, 4, 6});
+  Economy().UseCoins(Economy().Data().Coin - 120);
+  Run("tap manageBtn\nwait 1\ntap fixture_4_2/getBtn\nuntil FixDetailsPanel\nwait 1\ntap "
+      "FixDetailsPanel/exitBtn");
+  EXPECT_FALSE(IsShowing("GuidePanel") || IsComplete(3) || IsComplete(4));
+  EXPECT_EQ(Economy().Data().Coin, 120) << "guide 6 waits for guide 3";
+
+  GuideMgr::Instance().CompleteGuide(3);
+  Run("wait 0.5\ntap ManagePanel/exitBtn\nwait 0.5\ntap manageBtn\nwait 1");
+  EXPECT_EQ(Economy().Data().Coin, 300);
+}
+
+TEST_F(GuideStepsTest, Variant1EndsWithThePlanAndThenThePiggyBank) {
+  OpenWithGuides(1, {108, 109, 110});
+  for (const std::string panel : {"SevenWithdrawPanel", "PiggyBankUI"}) {
+    Run("until " + panel + " 3\nwait 2");
+    EXPECT_EQ(Run("panels"), R"(["MainPanel",")" + panel + R"("])");
+    UIManager::Instance().Find(panel)->Hide();
+  }
+  EXPECT_EQ(Run("wait 3\npanels"), R"(["MainPanel"])");
+}
+
 TEST_F(GuideStepsTest, OnlyTheLevelHintsArePendingByDefault) {
   LaunchBare();
   for (const int id : {1, 12, 110, 306}) EXPECT_TRUE(IsComplete(id)) << id;

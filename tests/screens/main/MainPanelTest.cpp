@@ -2,9 +2,13 @@
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/boosts/ActivitySystem.h"
 #include "restaurant/boosts/HotSellControl.h"
+#include "restaurant/dishes/FoodData.h"
 #include "restaurant/inflow/AttractSystem.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
 #include "rewards/account/RedWithdrawData.h"
+#include "screens/dialogs/HotSellAwardPanel.h"
+#include "screens/dialogs/HotSellTakings.h"
+#include "screens/dialogs/OpenHotpotPanel.h"
 #include "screens/guide/GuideMgr.h"
 #include "screens/main/MainPanel.h"
 #include "screens/main/MainScreenTest.h"
@@ -76,6 +80,74 @@ TEST_P(MainPanelVariantTest, GivesWayToALevelAndComesBackAfterIt) {
   Run("until_scene GameScene\nwait 6\nexpect MainPanel not in panels");
   GameControlMgr::Instance().ExitGame();
   Run("until MainPanel\nwait 2\ntap customerBtn");
+}
+
+TEST_P(MainPanelVariantTest, OnlyVariant1AnnouncesADishOrAShortageOnceTheScreenIsFree) {
+  OpenRestaurant(GetParam());
+  const auto prompt = [](const std::string& panel) {
+    return GetParam() == 1 ? R"(["MainPanel",")" + panel + R"("])" : R"(["MainPanel"])";
+  };
+  Run("tap activityBtn\nwait 1.1");
+  FoodData::SetData(2, 1, true, true);
+  EXPECT_EQ(Run("wait 2\npanels"), R"(["MainPanel","ActivityPanel"])");
+  EXPECT_EQ(Run("tap ActivityPanel/exitBtn\nwait 1.5\npanels"), prompt("GameSchdulePanel"));
+  UIManager::Instance().HideAllPopUp();
+  EXPECT_EQ(Run("wait 2\npanels"), R"(["MainPanel"])") << "announced once";
+
+  Run("tap activityBtn\nwait 1.1");
+  GameDate::Instance().AddFood(-GameDate::Instance().GetFood());
+  MainGameMgr::Instance().GameFoodState.Set(MainGameMgr::FoodState::No);
+  EXPECT_EQ(Run("tap ActivityPanel/exitBtn\nwait 1.5\npanels"), prompt("FoodNoEnoughPanel"));
+}
+
+TEST_F(MainPanelTest, NothingOfTheRestaurantOpensOverALevel) {
+  OpenRestaurant();
+  GameDate::Instance().AddFood(-GameDate::Instance().GetFood());
+  MainGameMgr::Instance().GameFoodState.Set(MainGameMgr::FoodState::No);
+  Run("until FoodNoEnoughPanel\nwait 0.3\ntap FoodNoEnoughPanel/CloseBtn_Button\nwait 0.3\ntap levelBtn");
+  FoodData::SetData(2, 1, true, true);
+  HotSellTakings::Instance().Add(200);
+  Run("open HotSellAwardPanel");
+  EXPECT_EQ(Run("until_scene GameScene\nwait 12\npanels"), "[]");
+
+  GameControlMgr::Instance().ExitGame();
+  Run("until MainPanel\nwait 3");
+  EXPECT_THAT(Run("panels"), testing::HasSubstr("HotSellAwardPanel"));
+  UIManager::Instance().HidePanel<HotSellAwardPanel>();
+  Run("until GameSchdulePanel 2");
+}
+
+TEST_P(MainPanelVariantTest, TakingsLeftByTheLastRunAreOfferedInTheRestaurant) {
+  OpenRestaurant(GetParam());
+  HotSellTakings::Instance().Add(200);
+  game.Quit();
+  OpenRestaurant(GetParam());
+  const double coins = Coins();
+  Run("until HotSellAwardPanel 2\nwait 0.3\ntap HotSellAwardPanel/exitBtn_Button");
+  EXPECT_EQ(Coins(), coins + 200);
+}
+
+TEST_F(MainPanelTest, AVideoThatEndsAfterItsOfferWasDeclinedStartsAndSpendsNothingMore) {
+  game.options.scriptedHost = true;
+  OpenRestaurant();
+  HotSellControl& hotSale = HotSellControl::Instance();
+  const std::string videoEnds = "\nwait 1.5\nanswer AndroidHelper AdCompleteCallback 1\nwait 1.5";
+  Run("open TipsPanel\nwait 0.5\ntap TipsPanel/okBtn\ntap TipsPanel/noBtn" + videoEnds);
+  EXPECT_EQ(OpenHotpotPanel::OpenNumber(), 1);
+  EXPECT_EQ(ActivitySystem::Instance().IncomeFactor(), 2);
+
+  Run("until HotSellAwardPanel\nwait 0.5\ntap doubleBtn_Button\ntap HotSellAwardPanel/exitBtn_Button" +
+      videoEnds);
+  EXPECT_EQ(hotSale.mData.daydoubleNum, 3);
+}
+
+TEST_F(MainPanelTest, WhileLevelsAreClosedTheirButtonOffersFood) {
+  OpenRestaurant();
+  MainGameMgr::Instance().LevelIsOpen.Set(false);
+  GameDate::Instance().AddFood(-10);
+  Run("tap levelBtn\nuntil GetFoodPanel 1\ntap GetFoodPanel/VideoBtn_Button");
+  GameDate::Instance().AddFood(GameDate::Instance().Data().FoodMax);
+  ExpectRefusal("levelBtn", "食材已满");
 }
 
 TEST_F(MainPanelTest, AnUnfinishedTutorialShutsTheGatedButtons) {

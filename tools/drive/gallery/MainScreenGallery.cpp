@@ -1,5 +1,6 @@
 #include "drive/Gallery.h"
 #include "foundation/MonoSingleton.h"
+#include "people/staff/CashierRoleControl.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/boosts/ActivitySystem.h"
 #include "restaurant/boosts/HotSellControl.h"
@@ -24,6 +25,11 @@ GALLERY(MainPanel) {
 GALLERY(MainPanel_boosted) {
   ActivitySystem::Instance().EarnActive();
   HotSellControl::Instance().HotActive();
+}
+
+GALLERY(MainPanel_fullDesk) {
+  GameDate::Instance().CashierDeskAddCoins(100000);
+  App::Current().After(0.6f, [] { CashierRoleControl::Instance().ShowTalkBox(); });
 }
 
 GALLERY(MainTaskPanel) { InstanceOf<UI_MaintaskControl>()->ShowMainTaskPanel(); }
