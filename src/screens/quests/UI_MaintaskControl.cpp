@@ -25,6 +25,9 @@ bool IsQuestOpen() {
   return quest.NowValue < quest.Targetvalue;
 }
 
+/// An envelope quest's go-to leads nowhere.
+bool HasDestination() { return MainTaskMgr::Instance().GetData.TaskType != kQuestOpenEnvelopes; }
+
 }  // namespace
 
 SIMMER_COMPONENT(UI_MaintaskControl);
@@ -51,6 +54,7 @@ void UI_MaintaskControl::Redraw() {
   progressBar->fillAmount =
       IsQuestOpen() ? static_cast<float>(quest.NowValue) / static_cast<float>(quest.Targetvalue) : 1;
   GotoBtn->SetActive(IsQuestOpen());
+  GotoBtn->SetInteractable(HasDestination());
   GetBtn->SetActive(!IsQuestOpen());
   if (GuideMgr::Instance().GuideIsComplete(guide::kQuestStrip)) IsShowArea.Set(true);
 }
@@ -62,6 +66,7 @@ void UI_MaintaskControl::ShowMainTaskPanel() {
   panel.Setinfo(fmt::format("任务:{}:{}", row.MainTaskID, row.MainTaskName), row.MainTaskContent,
                 fmt::format("任务进度: {}/{}", quests.GetData.NowValue, quests.GetData.Targetvalue),
                 quests.IsArriveTask(), row.MainTaskReward_1, row.MainTaskReward_2);
+  panel.GotoBtn_Button->SetInteractable(HasDestination());
   if (!quests.IsArriveTask()) return;
 
   panel.mCallback_V_GetBtn = [this, &panel] { Claim(1, MainPanel::kFewCoins, *panel.GetBtn_Button); };
