@@ -1,5 +1,4 @@
 #include "drive/SteadyPlayer.h"
-
 #include "restaurant/GameDate.h"
 #include "support/GameTest.h"
 

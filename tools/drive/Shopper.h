@@ -9,8 +9,8 @@ class Shopper {
  public:
   explicit Shopper(Driver& driver) : driver_(driver) {}
 
-  /// Buys the cheapest fixture, dish or staff level that the player can have now, and leaves its dialogs open.
-  /// False when there is none.
+  /// Buys the cheapest fixture, dish or staff level that the player can have now, and leaves its dialogs
+  /// open. False when there is none.
   bool BuyCheapest();
 
  private:

@@ -100,8 +100,9 @@ void SteadyPlayer::AnswerDialogs() {
     if (GameTime() - since > kLongestDialog) throw EngineError("no way out of {}", ShowingPanelsJson());
     mostDialogsAtOnce = std::max(mostDialogsAtOnce, static_cast<int>(showing.size()));
     if (const auto answers = kAnswers.find(name); answers != kAnswers.end() && IsPanelReady(name)) {
-      std::ignore = std::ranges::any_of(answers->second,
-                          [&](std::string_view button) { return TryTap(NodeAt(fmt::format("{}/{}", name, button))); });
+      std::ignore = std::ranges::any_of(answers->second, [&](std::string_view button) {
+        return TryTap(NodeAt(fmt::format("{}/{}", name, button)));
+      });
     }
     driver_.Wait(kBetweenTaps);
   }

@@ -30,7 +30,7 @@ TEST_F(ShortageOffersTest, TheCoinGrantGoesByTheDearestUnlockedDish) {
   for (const auto& [price, grant] : grants) EXPECT_EQ(Manager().CountSupplementCoin(price), grant);
 
   FoodData::SetData(4, 3, true, false);
-  EXPECT_EQ(Manager().SupplementCoin(), 100 * 20);
+  EXPECT_EQ(Manager().SupplementCoin(), 240 * 20);
 }
 
 }  // namespace

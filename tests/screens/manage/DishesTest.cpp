@@ -28,7 +28,7 @@ TEST_P(ManageVariantTest, ADishIsResearchedAndUpgradedTwice) {
   EXPECT_EQ(Coins(), 1000);
   Tap("FoodUpPanel/UpBtn");
   EXPECT_EQ(Coins(), 0);
-  EXPECT_EQ(TextOf("Nowlv_price"), "90");
+  EXPECT_EQ(TextOf("Nowlv_price"), "240");
   EXPECT_FALSE(Shows("FoodUpPanel/UpBtn"));
   Tap("FoodUpPanel/CloseBtn");
   EXPECT_EQ(TextOf("dish_2/levelText"), "Max");

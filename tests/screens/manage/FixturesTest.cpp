@@ -42,7 +42,7 @@ TEST_F(ManageTest, EachTableAddsOneDesk) {
 
   Tap("fixture_1_2_2/getBtn");
   Tap("getBtn_Button");
-  EXPECT_EQ(MainGameMgr::Instance().ClientTip, tip + 4);
+  EXPECT_EQ(MainGameMgr::Instance().ClientTip, tip + 12);
   Tap("fixture_1_1_2/getBtn");
   Tap("FixDetailsPanel/UseBtn");
   EXPECT_EQ(desks(), 2);

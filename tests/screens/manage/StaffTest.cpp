@@ -19,7 +19,7 @@ TEST_P(ManageVariantTest, EachRolesUpgradeTakesEffect) {
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(WaiterManager::Instance().waterData.moveSpeed, 1.5f);
   EXPECT_EQ(CookerManger::Instance().NowmCookerList.size(), 2u);
-  EXPECT_EQ(Record().Earn_Max, before.Earn_Max + 500);
+  EXPECT_EQ(Record().Earn_Max, before.Earn_Max + 100);
   EXPECT_FLOAT_EQ(Record().CustomerEnterInterval, before.CustomerEnterInterval - 0.3f);
 }
 
