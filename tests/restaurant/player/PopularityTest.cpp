@@ -11,14 +11,14 @@ TEST_F(PopularityTest, ReachingAGradeOffersCoinsAndTheTopGradeNoMore) {
   EXPECT_FALSE(IsShowing("PopLvUpPanel"));
   Economy().AddPopular(1);
   Run("until PopLvUpPanel\ntap PopLvUpPanel/VideoBtn");
-  EXPECT_EQ(Economy().GameCoin.Get(), 2000 + 300);
+  EXPECT_EQ(Economy().GameCoin.Get(), 2000 + 800);
 
   Economy().AddPopular(10'000);
   Run("until PopLvUpPanel\ntap PopLvUpPanel/GetBtn");
   Economy().AddPopular(50);
   game.Wait(0.5);
   EXPECT_FALSE(IsShowing("PopLvUpPanel"));
-  EXPECT_EQ(Economy().GameCoin.Get(), 2000 + 300);
+  EXPECT_EQ(Economy().GameCoin.Get(), 2000 + 800);
 }
 
 TEST_F(PopularityTest, OnlyVariantOneEarnsIt) {
