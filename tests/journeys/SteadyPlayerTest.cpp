@@ -11,14 +11,14 @@ TEST_P(SteadyPlayerTest, ANewPlayerKeepsBuyingAndNeverStalls) {
   game.options.settings.variant = GetParam();
   Launch();
   SteadyPlayer player(game);
-  player.Play(5 * 60);
+  player.Play(10 * 60);
 
-  EXPECT_GE(player.purchases, 12);
-  EXPECT_LE(player.purchases, 22) << "the first minutes use up the shop";
-  EXPECT_LT(player.longestSaving, 90);
+  EXPECT_GE(player.purchases, 19);
+  EXPECT_LE(player.purchases, 30) << "the first minutes use up the shop";
+  EXPECT_LT(player.longestSaving, 120);
   EXPECT_LT(player.secondsWithoutFood, 30);
   EXPECT_EQ(player.refusals, 0);
-  EXPECT_GE(GameDate::Instance().GetPlayingLevel(), 3);
+  EXPECT_GE(GameDate::Instance().GetPlayingLevel(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, SteadyPlayerTest, testing::Values(1, 2));
