@@ -36,6 +36,13 @@ BuildSettings ChosenSettings() {
           .development = SIMMER_DEVELOPMENT};
 }
 
+/// The build puts the content beside the program, and an installation in its prefix's share folder.
+std::filesystem::path ContentFolder() {
+  const std::filesystem::path folder = ContentFiles::ProgramFolder();
+  const bool built = std::filesystem::is_directory(folder / "content");
+  return built ? folder / "content" : folder.parent_path() / "share/simmer/content";
+}
+
 void Show(Game& game, GraphicsDevice& graphics) {
   game.app.Guard([&] {
     graphics.Present(game.Draw());
@@ -64,7 +71,7 @@ void Play() {
   SdlAudio audio;
   CurlHttp http;
   SystemClock clock;
-  Game game(ChosenSettings(), ContentFiles({ContentFiles::ProgramFolder() / "content"}),
+  Game game(ChosenSettings(), ContentFiles({ContentFolder()}),
             std::random_device()(), {graphics, audio, database, http, clock});
   game.app.Get<DeviceLocale>().language = PreferredLanguage();
   WebBrowser::Instance().OnOpen.Subscribe(game.app, ShowInBrowser);

@@ -16,10 +16,12 @@ import atlas
 import font
 import score
 import sound
+import svg
 from common import PROJECT, BakeError, cached, digest, tools_digest
 
 CONTENT = PROJECT / "content"
 FIXTURES = PROJECT / "tests/fixtures"
+ICON = PROJECT / "packaging/icon.svg"
 BAKED_FOLDERS = {"art", "sound"}
 
 
@@ -64,6 +66,11 @@ def font_files():
     return {"Font/GameFont.otf": font.bake([*files_below(PROJECT / "src"), *plain_files(CONTENT).values()])}
 
 
+def desktop_files():
+    icon = svg.load_sprite(ICON, ICON.stem, svg.Library([CONTENT / "art"]), pixels_per_unit=1)
+    return {"simmer.png": icon.rasterise()}
+
+
 def synchronise(output, files):
     for stale in set(files_below(output)) - {output / name for name in files}:
         stale.unlink()
@@ -82,13 +89,14 @@ def bake(source, pool):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("build", type=Path, help="the folder that receives content/ and fixtures/")
+    parser.add_argument("build", type=Path, help="the folder that receives content/, desktop/ and fixtures/")
     parser.add_argument("--fixtures", action="store_true", help="also bake the tests' fixtures")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     arguments = parser.parse_args()
 
     with ThreadPoolExecutor(arguments.jobs) as pool:
         synchronise(arguments.build / "content", bake(CONTENT, pool) | font_files())
+        synchronise(arguments.build / "desktop", desktop_files())
         if arguments.fixtures:
             synchronise(arguments.build / "fixtures", bake(FIXTURES, pool))
 

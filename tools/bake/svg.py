@@ -131,7 +131,7 @@ class Sprite:
             raise BakeError(self.path, 1, result.stderr.decode().strip())
 
 
-def load_sprite(path, name, library):
+def load_sprite(path, name, library, pixels_per_unit=PIXELS_PER_UNIT):
     root = parse(path)
     left, top, width, height = numbers(root, "viewBox", 4)
     borders = numbers(root, "data-slice", 4, "0 0 0 0")
@@ -146,7 +146,7 @@ def load_sprite(path, name, library):
         raise BakeError(*root.source, 'data-pivot is "origin" or "centre"')
 
     # A backdrop that is too tall for an atlas page gives up a little sharpness.
-    density = min(PIXELS_PER_UNIT * scale, LARGEST_SIDE / max(width, height))
+    density = min(pixels_per_unit * scale, LARGEST_SIDE / max(width, height))
     pixels = (max(1, round(width * density)), max(1, round(height * density)))
     root.attrib = {**ROOT_DEFAULTS, **root.attrib}
     root.attrib.update(width=str(pixels[0]), height=str(pixels[1]), preserveAspectRatio="none")
