@@ -4,6 +4,7 @@
 #include "bridge/Bridge.h"
 #include "bridge/host/DesktopHost.h"
 #include "engine/AppServices.h"
+#include "engine/gfx/Assets.h"
 #include "engine/scene/Compositor.h"
 #include "engine/scene/Stage.h"
 #include "platform/SdlDevice.h"
@@ -36,6 +37,11 @@ void Game::Frame(float seconds) {
 const DrawList& Game::Draw() {
   drawList_.SetViewport(Viewport(graphics_.ScreenSize()));
   app.Get<Compositor>().Draw(drawList_);
+  return drawList_;
+}
+
+const DrawList& Game::Prepare() {
+  Sprites().Pages().Prepare(Draw().Batches());
   return drawList_;
 }
 

@@ -33,8 +33,10 @@ class Game {
        const std::string& firstScene = kFirstScene);
 
   void Frame(float seconds);
-  /// The picture of the present frame, for GraphicsDevice::Present.
+  /// The picture of the present frame. It needs no graphics device.
   const DrawList& Draw();
+  /// The same with its textures loaded, for GraphicsDevice::Present.
+  const DrawList& Prepare();
 
   /// The part of a screen that the game fills: one wider than 9:16 gets black bars at its sides.
   static Rect Viewport(Vec2 screen);

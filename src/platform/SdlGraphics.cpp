@@ -120,7 +120,7 @@ void SdlGraphics::Draw(const Batch& batch, float screenHeight) {
     positions_.push_back({vertex.position.x, screenHeight - vertex.position.y});
   const Vertex& first = batch.vertices.front();
   const int status = SDL_RenderGeometryRaw(
-      renderer_, static_cast<SdlTexture&>(batch.page->Load()).Handle(), &positions_.front().x, sizeof(Vec2),
+      renderer_, static_cast<SdlTexture&>(batch.page->Load(batch.detail)).Handle(), &positions_.front().x, sizeof(Vec2),
       reinterpret_cast<const SDL_Color*>(first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
       static_cast<int>(positions_.size()), batch.indices.data(), static_cast<int>(batch.indices.size()),
       sizeof(int));

@@ -1,4 +1,8 @@
-"""Packs an art folder's sprites onto atlas pages, each a WebP picture with an index beside it."""
+"""Packs an art folder's sprites onto atlas pages, each a WebP picture, and writes one index of them.
+
+Small sprites of the folders in atlases.txt share large pages, which the game keeps. The rest are loaded when
+they show, so their pages are small: one for each large picture, and a few for each other folder.
+"""
 
 from collections import defaultdict
 
@@ -7,26 +11,28 @@ from PIL import Image
 import svg
 from common import cached, cached_text, digest, tools_digest
 
-PAGE_SIDE = 2048
+KEPT_PAGE = (2048, 2048)
+PASSING_PAGE = (1024, 512)  # Decodes in a fraction of a frame.
+LARGEST_SHARING = 70_000  # Pixels.
 BLEED = 2  # Edge pixels are repeated this far, so that filtering never reaches a neighbour.
 SEVEN_BITS = bytes(value & 0xFE | value >> 7 for value in range(256))  # Looks the same, and packs better.
 GROUPS_FILE = "atlases.txt"
-DEFAULT_GROUP = "other"
 
 
 class Page:
     """Places each sprite at the highest free spot of a skyline."""
 
-    def __init__(self):
+    def __init__(self, room):
+        self.room = room
         self.places = []
         self.size = (0, 0)
         self.skyline = [(0, 0)]  # (left, depth) of each run, from left to right.
 
     def add(self, sprite):
-        width, height = (side + 2 * BLEED for side in sprite.pixels)
-        spots = [(self._depth(x, x + width), x) for x, _ in self.skyline if x + width <= PAGE_SIDE]
+        width, height = footprint(sprite)
+        spots = [(self._depth(x, x + width), x) for x, _ in self.skyline if x + width <= self.room[0]]
         y, x = min(spots)
-        if y + height > PAGE_SIDE:
+        if y + height > self.room[1]:
             return False
         right = x + width
         before = [run for run in self.skyline if run[0] < x]
@@ -40,15 +46,14 @@ class Page:
         under = [depth for x, depth in self.skyline if x <= left][-1]
         return max([under] + [depth for x, depth in self.skyline if left < x < right])
 
-    def index(self):
-        """A line for each sprite, as SpriteLibrary reads it."""
-        lines = []
-        for sprite, x, y in self.places:
-            corners = (x, y + sprite.pixels[1], x + sprite.pixels[0], y)
+    def index(self, twins):
+        """Yields a line for each sprite and for those that look just like it, as SpriteLibrary reads it."""
+        for placed, x, y in self.places:
+            corners = (x, y + placed.pixels[1], x + placed.pixels[0], y)
             uv = [value / side for value, side in zip(corners, self.size * 2)]
-            numbers = [*sprite.size, *sprite.pivot, *sprite.slice, *uv]
-            lines.append("\t".join([sprite.name, *(f"{number:.8g}" for number in numbers)]) + "\n")
-        return cached_text("".join(lines))
+            for sprite in twins[placed.name]:
+                numbers = [*sprite.size, *sprite.pivot, *sprite.slice, *uv, sprite.pixels[0] / sprite.size[0]]
+                yield "\t".join(["", sprite.name, *(f"{number:.8g}" for number in numbers)])
 
     def picture(self):
         key = digest(tools_digest(), *((sprite.key, x, y) for sprite, x, y in self.places))
@@ -57,21 +62,28 @@ class Page:
     def _paint(self, output):
         page = Image.new("RGBa", self.size)
         for sprite, x, y in self.places:
-            page.paste(with_bleed(Image.open(sprite.rasterise()).convert("RGBA").convert("RGBa")), (x - BLEED, y - BLEED))
+            page.paste(with_bleed(sprite), (x - BLEED, y - BLEED))
         # The game wants the premultiplied bytes just as they are.
         picture = Image.frombytes("RGBA", self.size, page.tobytes().translate(SEVEN_BITS))
         picture.save(output, lossless=True, exact=True, method=3, quality=50)
 
 
-def with_bleed(image):
-    width, height = image.size
-    grown = image.crop((-BLEED, -BLEED, width + BLEED, height + BLEED))
-    for step in range(BLEED):
-        grown.paste(image.crop((0, 0, 1, height)), (step, BLEED))
-        grown.paste(image.crop((width - 1, 0, width, height)), (BLEED + width + step, BLEED))
-    for step in range(BLEED):
-        grown.paste(grown.crop((0, BLEED, grown.width, BLEED + 1)), (0, step))
-        grown.paste(grown.crop((0, BLEED + height - 1, grown.width, BLEED + height)), (0, BLEED + height + step))
+def footprint(sprite):
+    """Even sides keep neighbours apart on the half-size copy that the game makes of each page."""
+    return tuple(side + side % 2 + 2 * BLEED for side in sprite.pixels)
+
+
+def with_bleed(sprite):
+    image = Image.open(sprite.rasterise()).convert("RGBA").convert("RGBa")
+    width, height = footprint(sprite)
+    grown = image.crop((-BLEED, -BLEED, width - BLEED, height - BLEED))
+    right, bottom = BLEED + image.width, BLEED + image.height
+    for x in [*range(BLEED), *range(right, width)]:
+        edge = BLEED if x < BLEED else right - 1
+        grown.paste(grown.crop((edge, 0, edge + 1, height)), (x, 0))
+    for y in [*range(BLEED), *range(bottom, height)]:
+        edge = BLEED if y < BLEED else bottom - 1
+        grown.paste(grown.crop((0, edge, width, edge + 1)), (0, y))
     return grown
 
 
@@ -79,22 +91,44 @@ def area(sprite):
     return sprite.pixels[0] * sprite.pixels[1]
 
 
-def page_of(sprites):
+def page_of(sprites, room):
     """Returns a page with all of the sprites, or None if they do not fit."""
-    page = Page()
+    page = Page(room)
     tallest_first = sorted(sprites, key=lambda sprite: (-sprite.pixels[1], -sprite.pixels[0], sprite.name))
-    return page if sum(map(area, sprites)) <= PAGE_SIDE**2 and all(map(page.add, tallest_first)) else None
+    return page if sum(map(area, sprites)) <= room[0] * room[1] and all(map(page.add, tallest_first)) else None
 
 
-def pack(sprites):
+def is_large(sprite, room):
+    return area(sprite) > LARGEST_SHARING or any(side > limit for side, limit in zip(footprint(sprite), room))
+
+
+def pack(sprites, room):
     """The largest sprites spill onto further pages: small ones are drawn many at a time, and must stay together."""
     waiting = sorted(sprites, key=lambda sprite: (area(sprite), sprite.name))
     while waiting:
         count = len(waiting)
-        while not (page := page_of(waiting[:count])):
+        while not (page := page_of(waiting[:count], room)):
             count -= 1
         yield page
         waiting = waiting[count:]
+
+
+def lay_out(group, sprites, kept):
+    """Yields (name, page, whether the game keeps it)."""
+    room = KEPT_PAGE if kept else PASSING_PAGE
+    for number, page in enumerate(pack([sprite for sprite in sprites if not is_large(sprite, room)], room)):
+        yield f"{group}-{number}", page, kept
+    for sprite in sprites:
+        if is_large(sprite, room):
+            yield sprite.name, page_of([sprite], footprint(sprite)), False
+
+
+def without_twins(sprites, twins):
+    """Returns one sprite for each distinct picture, and notes under its name all that share it."""
+    firsts = {}
+    for sprite in sprites:
+        twins[firsts.setdefault(sprite.rasterise().read_bytes(), sprite).name].append(sprite)
+    return list(firsts.values())
 
 
 def read_groups(folder):
@@ -112,13 +146,14 @@ def bake(folder, library_folders, prefix, pool):
     groups = defaultdict(list)
     for path in svg.sprite_files(folder):
         name = path.relative_to(folder).with_suffix("")
-        groups[group_of.get(name.parts[0], DEFAULT_GROUP)].append(svg.load_sprite(path, name.as_posix(), library))
+        groups[group_of.get(name.parts[0], name.parts[0])].append(svg.load_sprite(path, name.as_posix(), library))
     list(pool.map(svg.Sprite.rasterise, [sprite for sprites in groups.values() for sprite in sprites]))
 
-    pages = {
-        f"Atlases/{prefix}-{group}-{number}": page
-        for group, sprites in groups.items()
-        for number, page in enumerate(pack(sprites))
-    }
-    files = {f"{name}.webp": picture for name, picture in zip(pages, pool.map(Page.picture, pages.values()))}
-    return files | {f"{name}.index": page.index() for name, page in pages.items()}
+    twins, pages, index = defaultdict(list), {}, []
+    for group, sprites in groups.items():
+        for name, page, kept in lay_out(group, without_twins(sprites, twins), group in group_of.values()):
+            file = f"Atlases/{prefix}/{name}.webp"
+            pages[file] = page
+            index += ["\t".join([file, *map(str, page.size), "kept" if kept else "passing"]), *page.index(twins)]
+    files = dict(zip(pages, pool.map(Page.picture, pages.values())))
+    return files | {f"Atlases/{prefix}.index": cached_text("".join(line + "\n" for line in index))}

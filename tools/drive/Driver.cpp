@@ -85,6 +85,7 @@ Game& Driver::Running() {
 void Driver::Frame() {
   clock.Advance(kFrame);
   Running().Frame(kFrame);
+  if (afterFrame) afterFrame();
   FailOnEngineError();
 }
 
@@ -119,8 +120,10 @@ void Driver::TapScreen(Vec2 point) {
   Frame();
 }
 
+void Driver::Show() { graphics_->Present(Running().Prepare()); }
+
 void Driver::Shot(const std::filesystem::path& file) {
-  graphics_->Present(Running().Draw());
+  Show();
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   graphics_->SavePng(file);
 }

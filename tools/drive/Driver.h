@@ -55,6 +55,8 @@ class Driver {
   /// Presses and releases through the real input path, first scrolling the node into view.
   void Tap(Node& node);
   void TapScreen(Vec2 point);
+  /// Draws the present frame, off screen.
+  void Show();
   void Shot(const std::filesystem::path& file);
 
   Database& Saves() { return *database_; }
@@ -64,6 +66,8 @@ class Driver {
   SilentAudio audio;
   ScriptedHttp http;
   ScriptedHost host;
+  /// Runs at the end of every frame, if set.
+  std::function<void()> afterFrame;
 
  private:
   void FailOnEngineError();

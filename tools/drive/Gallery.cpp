@@ -26,16 +26,6 @@ std::vector<std::string> PanelKeys() {
   return keys;
 }
 
-void Open(Driver& driver, const std::string& name) {
-  for (const GalleryEntry* entry = firstEntry; entry; entry = entry->next) {
-    if (entry->name == name) return entry->stage(driver);
-  }
-  for (const std::string& key : PanelKeys()) {
-    if (ShortName(key) == name) return void(UIManager::Instance().ShowPopUp(key));
-  }
-  throw EngineError("the gallery has no {}", name);
-}
-
 DriverOptions FreshGame(const Driver& driver) {
   DriverOptions options = driver.options;
   options.saveFolder.clear();
@@ -56,11 +46,21 @@ std::vector<std::string> GalleryNames(Driver& driver) {
   return {names.begin(), names.end()};
 }
 
+void OpenGalleryPicture(Driver& driver, const std::string& name) {
+  for (const GalleryEntry* entry = firstEntry; entry; entry = entry->next) {
+    if (entry->name == name) return entry->stage(driver);
+  }
+  for (const std::string& key : PanelKeys()) {
+    if (ShortName(key) == name) return void(UIManager::Instance().ShowPopUp(key));
+  }
+  throw EngineError("the gallery has no {}", name);
+}
+
 void StageGalleryPicture(Driver& driver, const std::string& name) {
   driver.Launch();
   driver.WaitUntil([] { return UIManager::Instance().root != nullptr; }, "the interface root");
   driver.Wait(kSettleSeconds);
-  Open(driver, name);
+  OpenGalleryPicture(driver, name);
   driver.Wait(kSettleSeconds);
 }
 

@@ -18,6 +18,8 @@ struct GalleryEntry {
 
 /// The names of all pictures: every panel, and the further states that entries add.
 std::vector<std::string> GalleryNames(Driver& driver);
+/// Opens that picture in the running game.
+void OpenGalleryPicture(Driver& driver, const std::string& name);
 /// Starts a new game, puts that picture on screen and lets it settle.
 void StageGalleryPicture(Driver& driver, const std::string& name);
 

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/gfx/Sprite.h"
 
 namespace simmer {
-
-class TexturePage;
 
 /// A corner in screen pixels, with page coordinates and a premultiplied colour.
 struct Vertex {
@@ -20,6 +19,7 @@ struct Vertex {
 /// The triangles of one draw call.
 struct Batch {
   std::shared_ptr<TexturePage> page;
+  Detail detail = Detail::Full;
   std::vector<Vertex> vertices;
   std::vector<int> indices;
 };
@@ -32,14 +32,14 @@ class Batcher {
 
   void Clear(Rect screen);
   /// The batch to which a shape within `bounds` must be added.
-  Batch& Place(const std::shared_ptr<TexturePage>& page, Rect bounds);
+  Batch& Place(const std::shared_ptr<TexturePage>& page, Detail detail, Rect bounds);
   std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
 
  private:
   static constexpr int kColumns = 64;
   static constexpr int kRows = 112;
 
-  size_t FindOrOpen(const std::shared_ptr<TexturePage>& page, size_t earliest);
+  size_t FindOrOpen(const std::shared_ptr<TexturePage>& page, Detail detail, size_t earliest);
 
   /// Batches past `used_` keep their memory for the next frame.
   std::vector<Batch> batches_;

@@ -81,6 +81,19 @@ float BorderScale(const Sprite& sprite, Vec2 size) {
   return scale;
 }
 
+/// How large the sprite's pixels become when it is drawn at `size`, along the axis that shows more of them.
+float Stretch(const Sprite& sprite, Vec2 size) {
+  if (sprite.IsSliced()) return BorderScale(sprite, size);
+  return std::max(size.x / sprite.size.x, size.y / sprite.size.y);
+}
+
+/// Filtering blends two pixels each way, so beyond that it skips some, and thin lines break up.
+Detail DetailFor(const Sprite& sprite, const Affine& toScreen, float stretch) {
+  constexpr float kMostShrinking = 2.1f;
+  const float scale = stretch * std::max(toScreen.x.Length(), toScreen.y.Length());
+  return sprite.density > scale * kMostShrinking ? Detail::Half : Detail::Full;
+}
+
 /// The four corners along the diagonal of a nine-slice.
 std::array<Vec2, 4> SliceCorners(Rect rect, Insets slice, Vec2 scale) {
   return {rect.min, rect.min + Vec2{slice.left, slice.bottom} * scale,
@@ -106,10 +119,10 @@ bool DrawList::IsVisible(Rect screenBounds) const {
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint) {
-  if (!Begin(sprite, toScreen, local, paint)) return;
+  const float scale = Stretch(sprite, local.Size());
+  if (!Begin(sprite, toScreen, local, paint, scale)) return;
   if (!sprite.IsSliced()) return AddQuad(toScreen, local, sprite.uv, paint, paint);
 
-  const float scale = BorderScale(sprite, local.Size());
   const auto at = SliceCorners(local, sprite.slice, {scale, scale});
   const auto part = SliceCorners(kWhole, sprite.slice, {1 / sprite.size.x, 1 / sprite.size.y});
   for (int y = 0; y < 3; ++y) {
@@ -145,13 +158,13 @@ void DrawList::AddFilled(const Sprite& sprite, const Affine& toScreen, Rect loca
   if (sprite.IsSliced()) {
     const Vec2 caps = Borders(sprite.slice) * BorderScale(sprite, local.Size());
     AddSprite(sprite, toScreen, shown.Including(local.min + caps), paint);
-  } else if (Begin(sprite, toScreen, shown, paint)) {
+  } else if (Begin(sprite, toScreen, shown, paint, Stretch(sprite, local.Size()))) {
     AddPatch(sprite, toScreen, shown, part, paint);
   }
 }
 
 void DrawList::AddPie(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint, float amount) {
-  if (!Begin(sprite, toScreen, local, paint)) return;
+  if (!Begin(sprite, toScreen, local, paint, Stretch(sprite, local.Size()))) return;
   const auto corner = [&](Vec2 offset) {
     const Vec2 fraction = (offset + Vec2{1, 1}) / 2;
     return Placed(Painted(paint), toScreen * Within(local, fraction), Within(sprite.uv, fraction));
@@ -171,7 +184,7 @@ void DrawList::AddMesh(const Sprite& sprite, const Affine& toScreen, std::span<c
   if (indices.empty()) return;
   Rect local{vertices.front().position, vertices.front().position};
   for (const MeshVertex& vertex : vertices) local = local.Including(vertex.position);
-  if (!Begin(sprite, toScreen, local, paint)) return;
+  if (!Begin(sprite, toScreen, local, paint, Stretch(sprite, local.Size()))) return;
 
   const auto corner = [&](size_t index) {
     const MeshVertex& vertex = vertices[indices[index]];
@@ -184,18 +197,18 @@ void DrawList::AddMesh(const Sprite& sprite, const Affine& toScreen, std::span<c
 
 void DrawList::AddShaded(const std::shared_ptr<TexturePage>& page, const Affine& toScreen, Rect local,
                          Rect uv, Color bottom, Color top) {
-  if (Begin(page, toScreen.Bounds(local))) AddQuad(toScreen, local, uv, {bottom}, {top});
+  if (Begin(page, Detail::Full, toScreen.Bounds(local))) AddQuad(toScreen, local, uv, {bottom}, {top});
 }
 
-bool DrawList::Begin(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint) {
-  return paint.color.a > 0 && Begin(sprite.page, toScreen.Bounds(local));
+bool DrawList::Begin(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint, float stretch) {
+  return paint.color.a > 0 && Begin(sprite.page, DetailFor(sprite, toScreen, stretch), toScreen.Bounds(local));
 }
 
-bool DrawList::Begin(const std::shared_ptr<TexturePage>& page, Rect screenBounds) {
+bool DrawList::Begin(const std::shared_ptr<TexturePage>& page, Detail detail, Rect screenBounds) {
   if (!IsVisible(screenBounds)) return false;
   const Rect shown = screenBounds.Intersection(clip_);
   crossesClip_ = shown != screenBounds;
-  batch_ = &batcher_.Place(page, shown);
+  batch_ = &batcher_.Place(page, detail, shown);
   return true;
 }
 

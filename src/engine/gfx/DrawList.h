@@ -60,8 +60,9 @@ class DrawList {
 
  private:
   /// False when nothing within the bounds can be seen; otherwise polygons may follow.
-  bool Begin(const std::shared_ptr<TexturePage>& page, Rect screenBounds);
-  bool Begin(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint);
+  bool Begin(const std::shared_ptr<TexturePage>& page, Detail detail, Rect screenBounds);
+  /// The sprite's own pixels appear `stretch` times as large in `local`.
+  bool Begin(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint, float stretch = 1);
   void AddPatch(const Sprite& sprite, const Affine& toScreen, Rect local, Rect part, Paint paint);
   void AddQuad(const Affine& toScreen, Rect local, Rect uv, Paint bottom, Paint top);
   void AddPie(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint, float amount);

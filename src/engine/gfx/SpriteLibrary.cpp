@@ -18,16 +18,20 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
   return taken;
 }
 
-/// A line of an index holds the name, size, pivot, slice and texture coordinates, between tabs.
+bool TakeNumbers(std::string_view& line, std::initializer_list<float*> numbers) {
+  return std::ranges::all_of(numbers, [&](float* number) {
+    const std::string_view word = TakeUntil(line, '\t');
+    return std::from_chars(word.begin(), word.end(), *number).ec == std::errc{};
+  });
+}
+
+/// A sprite's line holds its name, size, pivot, slice, texture coordinates and density, between tabs.
 std::optional<Sprite> ParseSprite(std::string_view line) {
   Sprite s{.name = std::string(TakeUntil(line, '\t'))};
-  for (float* number :
-       {&s.size.x, &s.size.y, &s.pivot.x, &s.pivot.y, &s.slice.left, &s.slice.top, &s.slice.right,
-        &s.slice.bottom, &s.uv.min.x, &s.uv.min.y, &s.uv.max.x, &s.uv.max.y}) {
-    const std::string_view word = TakeUntil(line, '\t');
-    if (std::from_chars(word.begin(), word.end(), *number).ec != std::errc{}) return std::nullopt;
-  }
-  return s;
+  const bool whole = TakeNumbers(
+      line, {&s.size.x, &s.size.y, &s.pivot.x, &s.pivot.y, &s.slice.left, &s.slice.top, &s.slice.right,
+             &s.slice.bottom, &s.uv.min.x, &s.uv.min.y, &s.uv.max.x, &s.uv.max.y, &s.density});
+  return whole ? std::optional(s) : std::nullopt;
 }
 
 void Premultiply(Bitmap& bitmap) {
@@ -55,25 +59,35 @@ SpriteLibrary::SpriteLibrary(const ContentFiles& files, GraphicsDevice& device)
   }
 }
 
+// A page's line holds its file, its size and whether it is kept. The lines of its sprites follow, indented.
 void SpriteLibrary::ReadIndex(const std::string& path) {
-  AddPage(path.substr(0, path.size() - kIndexSuffix.size()) + ".webp");
   const std::string index = files_.Read(path);
   std::string_view rest = index;
-  for (int line = 1; !rest.empty(); ++line) {
-    auto sprite = ParseSprite(TakeUntil(rest, '\n'));
-    if (!sprite) throw EngineError("{}:{}: malformed sprite", path, line);
-    sprite->page = pages_.back();
-    sprites_.emplace(sprite->name, *sprite);
+  std::shared_ptr<TexturePage> page;
+  for (int number = 1; !rest.empty(); ++number) {
+    std::string_view line = TakeUntil(rest, '\n');
+    if (const std::string_view file = TakeUntil(line, '\t'); !file.empty()) {
+      float width = 0, height = 0;
+      if (!TakeNumbers(line, {&width, &height})) throw EngineError("{}:{}: malformed page", path, number);
+      page = OpenPage(std::string(file));
+      pages_.Add(page, static_cast<size_t>(width * height), line == "kept");
+    } else {
+      auto sprite = ParseSprite(line);
+      if (!sprite || !page) throw EngineError("{}:{}: malformed sprite", path, number);
+      sprite->page = page;
+      sprites_.emplace(sprite->name, *sprite);
+    }
   }
 }
 
-void SpriteLibrary::AddPage(const std::string& path) {
-  // Pages are premultiplied when they are baked.
-  pages_.push_back(std::make_shared<TexturePage>(device_, [&files = files_, &device = device_, path] {
+// Pages are premultiplied when they are baked.
+std::shared_ptr<TexturePage> SpriteLibrary::OpenPage(std::string path) const {
+  const auto read = [&files = files_, &device = device_, path = std::move(path)] {
     auto bitmap = device.Decode(files.Read(path));
     if (!bitmap) throw EngineError("{}: not a picture", path);
     return std::move(*bitmap);
-  }));
+  };
+  return std::make_shared<TexturePage>(device_, read, Detail::Half);
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) const {
@@ -94,13 +108,6 @@ const Sprite* SpriteLibrary::FromEncoded(std::string_view bytes) {
   if (!bitmap) return nullptr;
   Premultiply(*bitmap);
   return &(sprites_[name] = WholePicture(device_, name, std::move(*bitmap)));
-}
-
-bool SpriteLibrary::WarmUpStep() {
-  const auto waiting = std::ranges::find_if(pages_, [](const auto& page) { return !page->IsLoaded(); });
-  if (waiting == pages_.end()) return false;
-  if ((*waiting)->Prefetch()) (*waiting)->Load();
-  return true;
 }
 
 }  // namespace simmer

@@ -2,8 +2,8 @@
 
 #include <map>
 #include <string_view>
-#include <vector>
 
+#include "engine/gfx/PageCache.h"
 #include "engine/gfx/Sprite.h"
 
 namespace simmer {
@@ -22,17 +22,16 @@ class SpriteLibrary {
   /// A sprite for a downloaded picture; null when the bytes are not one.
   const Sprite* FromEncoded(std::string_view bytes);
 
-  /// Moves the loading of pages on, ahead of their first use, without blocking. False when all are loaded.
-  bool WarmUpStep();
+  PageCache& Pages() { return pages_; }
 
  private:
   void ReadIndex(const std::string& path);
-  void AddPage(const std::string& path);
+  std::shared_ptr<TexturePage> OpenPage(std::string path) const;
 
   const ContentFiles& files_;
   GraphicsDevice& device_;
   std::map<std::string, Sprite, std::less<>> sprites_;
-  std::vector<std::shared_ptr<TexturePage>> pages_;
+  PageCache pages_;
 };
 
 }  // namespace simmer

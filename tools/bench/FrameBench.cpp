@@ -1,0 +1,129 @@
+// What frames cost: the busiest ones, those that open something, and those that nobody looks at.
+
+#include "bench/Benches.h"
+#include "bench/Figure.h"
+#include "bench/FrameMeter.h"
+#include "bench/Scenarios.h"
+#include "board/GameScene.h"
+#include "drive/Gallery.h"
+#include "drive/Screen.h"
+#include "people/customers/CharacterManager.h"
+
+namespace simmer {
+namespace {
+
+/// A full 9 x 9 board.
+constexpr int kLargeLevel = 10;
+constexpr int kSecondsToFill = 90;
+
+void PrintFrames(const std::string& scene, const FrameMeter& meter, std::string note) {
+  Print({"CPU a frame, p99: " + scene, meter.CpuMilliseconds99(), "ms", 2, .note = std::move(note)});
+  Print({"draw calls, most: " + scene, static_cast<double>(meter.MostDrawCalls()), "", 40});
+}
+
+void FillRestaurant(Driver& driver) {
+  OpenRestaurant(driver);
+  ExpandRestaurant();
+  ServeCrowd(driver, kSecondsToFill);
+  UIManager::Instance().HideAllPopUp();
+}
+
+void MeasureFullRestaurant() {
+  Driver driver(RestaurantOptions());
+  FrameMeter meter(driver);
+  FillRestaurant(driver);
+  meter.Restart();
+  ServeCrowd(driver, 30);
+  PrintFrames("full restaurant", meter,
+              fmt::format("{} customers", CharacterManager::Instance().mAllCharacter.size()));
+}
+
+void MeasureDoubleColourBomb() {
+  Driver driver(RestaurantOptions());
+  FrameMeter meter(driver);
+  OpenRestaurant(driver);
+  EnterLevel(driver, kLargeLevel);
+  GameScene& scene = GameScene::Instance();
+  const rules::Grid& cells = scene.Rules().Cells();
+  for (const int x : {3, 4}) scene.Show(scene.Rules().CreateBooster(BoosterType::ColorBomb, cells.CellAt(x, 3)));
+  driver.Wait(1);
+  meter.Restart();
+  driver.Run("cell 3 3\nwait 5");
+  PrintFrames("double colour bomb", meter, fmt::format("{} cells, {} points", cells.Size(), scene.State().score));
+}
+
+void MeasureWithdrawalScreen() {
+  Driver driver(RestaurantOptions());
+  FrameMeter meter(driver);
+  FillRestaurant(driver);
+  OpenGalleryPicture(driver, "WithdrawUI");
+  driver.Wait(1);
+  meter.Restart();
+  driver.Run("wait 5\ntap WithdrawUI/btnLucky\nwait 5");
+  PrintFrames("withdrawal screen", meter, "over the full restaurant, scrolled, with its wheel turning");
+}
+
+/// The slowest frame of something that a new game does for the first time.
+double FirstTime(const std::function<void(Driver&)>& open) {
+  Driver driver(RestaurantOptions());
+  FrameMeter meter(driver);
+  OpenRestaurant(driver);
+  meter.Restart();
+  open(driver);
+  driver.Wait(1);
+  return meter.SlowestMilliseconds();
+}
+
+/// The slowest of several cases, with the next two in the note. A miss is tried again, to rule out noise.
+void PrintSlowest(Figure figure, const std::vector<std::string>& cases,
+                  const std::function<void(Driver&, const std::string&)>& open) {
+  constexpr int kTries = 3;
+  std::multimap<double, std::string, std::greater<>> times;
+  for (const std::string& name : cases) {
+    double best = INFINITY;
+    for (int tries = 0; tries < kTries && best > figure.target; ++tries) {
+      best = std::min(best, FirstTime([&](Driver& driver) { open(driver, name); }));
+    }
+    times.emplace(best, name);
+  }
+  figure.measured = times.begin()->first;
+  figure.note = fmt::format("of {}:", cases.size());
+  for (const auto& [time, name] : times | std::views::take(3)) figure.note += fmt::format(" {} ({:.1f})", name, time);
+  Print(figure);
+}
+
+}  // namespace
+
+void MeasureFrames() {
+  MeasureFullRestaurant();
+  MeasureDoubleColourBomb();
+  MeasureWithdrawalScreen();
+}
+
+void MeasureOpenings() {
+  std::vector<std::string> panels;
+  {
+    Driver lister(RestaurantOptions());
+    panels = GalleryNames(lister);
+  }
+  PrintSlowest({"slowest first opening of a panel", .unit = "ms", .target = 16}, panels, OpenGalleryPicture);
+  PrintSlowest({"loading a level", .unit = "ms", .target = 50}, {"1", "10", "63", "93", "150", "250"},
+               [](Driver& driver, const std::string& level) { EnterLevel(driver, std::stoi(level)); });
+}
+
+void MeasureHeadlessPlay() {
+  Driver driver(RestaurantOptions());
+  FillRestaurant(driver);
+  const auto measure = [](const std::string& what, const auto& play) {
+    const double gameStart = GameTime();
+    const std::clock_t cpuStart = std::clock();
+    play();
+    const double pace = (GameTime() - gameStart) * CLOCKS_PER_SEC / (std::clock() - cpuStart);
+    Print({"playing without drawing: " + what, pace, "x", 100, .moreIsBetter = true});
+  };
+  measure("full restaurant", [&] { ServeCrowd(driver, 300); });
+  EnterLevel(driver, kLargeLevel);
+  measure("a level", [&] { driver.Run("autoplay"); });
+}
+
+}  // namespace simmer

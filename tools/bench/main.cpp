@@ -1,0 +1,48 @@
+// simmer-bench [PART...]: see docs/speed.md.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/Benches.h"
+#include "bench/Figure.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+
+namespace simmer {
+namespace {
+
+void MeasureRules() { benchmark::RunSpecifiedBenchmarks(); }
+
+using Part = std::pair<std::string_view, void (*)()>;
+
+constexpr Part kParts[] = {{"memory", MeasureMemory},     {"start", MeasureFirstFrame},  {"frames", MeasureFrames},
+                           {"openings", MeasureOpenings}, {"play", MeasureHeadlessPlay}, {"size", MeasureSize},
+                           {"rules", MeasureRules}};
+
+void Measure(const std::set<std::string_view>& chosen) {
+  for (const std::string_view name : chosen) {
+    if (!std::ranges::count(kParts, name, &Part::first)) throw EngineError("there is no part \"{}\"", name);
+  }
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  PrintHeading();
+  for (const auto& [name, measure] : kParts) {
+    if (chosen.empty() || chosen.contains(name)) measure();
+  }
+}
+
+}  // namespace
+}  // namespace simmer
+
+int main(int argc, char** argv) {
+  try {
+    if (argc == 3 && std::string_view(argv[1]) == simmer::kFirstFrameOption) {
+      simmer::ShowFirstFrame(argv[2]);
+    } else {
+      benchmark::Initialize(&argc, argv);
+      simmer::Measure({argv + 1, argv + argc});
+    }
+  } catch (const std::exception& error) {
+    simmer::Log("simmer-bench: {}", error.what());
+    return EXIT_FAILURE;
+  }
+}
