@@ -41,7 +41,7 @@ const DrawList& Game::Draw() {
 }
 
 const DrawList& Game::Prepare() {
-  Sprites().Pages().Prepare(Draw().Batches());
+  Sprites().Pages().Prepare(Draw().Pages());
   return drawList_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <malloc.h>
 
 #include "engine/core/Error.h"
 #include "engine/gfx/DrawList.h"
@@ -11,7 +12,6 @@
 namespace simmer {
 namespace {
 
-constexpr int kLargestSide = 4096;
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 using Surface =
@@ -44,6 +44,16 @@ class SdlTexture : public Texture {
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture_;
 };
 
+void PrepareForDecoding() {
+  // Left to the first use, this could happen on two threads at once.
+  IMG_Init(IMG_INIT_WEBP);
+#ifdef __GLIBC__
+  // Otherwise the heap of each decoding thread holds on to the largest pictures that passed through it.
+  constexpr int kLargestHeapBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+}
+
 /// Downloaded bytes come through here, so only the expected decoders ever see them.
 Surface LoadSurface(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -57,13 +67,14 @@ Surface LoadSurface(std::string_view bytes) {
 }  // namespace
 
 SdlGraphics::SdlGraphics(SdlWindow& window) : window_(&window) {
-  // Left to the first use, this could happen on two threads at once.
-  IMG_Init(IMG_INIT_WEBP);
+  PrepareForDecoding();
   Renderer();
 }
 
 SdlGraphics::SdlGraphics(int width, int height)
-    : offscreenSize_({static_cast<float>(width), static_cast<float>(height)}) {}
+    : offscreenSize_({static_cast<float>(width), static_cast<float>(height)}) {
+  PrepareForDecoding();
+}
 
 SdlGraphics::~SdlGraphics() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -87,7 +98,7 @@ Vec2 SdlGraphics::ScreenSize() const { return offscreenSize_ ? *offscreenSize_ :
 
 std::optional<Bitmap> SdlGraphics::Decode(std::string_view bytes) {
   Surface surface = LoadSurface(bytes);
-  if (!surface || std::max(surface->w, surface->h) > kLargestSide) return std::nullopt;
+  if (!surface || std::max(surface->w, surface->h) > Sheet::kWidest) return std::nullopt;
   if (surface->format->format != kPixelFormat)
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
   if (!surface) return std::nullopt;
@@ -95,19 +106,21 @@ std::optional<Bitmap> SdlGraphics::Decode(std::string_view bytes) {
   return Bitmap{surface->w, surface->h, {pixels, pixels + surface->pitch * surface->h}};
 }
 
-std::unique_ptr<Texture> SdlGraphics::CreateTexture(const Bitmap& bitmap) {
-  auto texture = std::make_unique<SdlTexture>(Renderer(), bitmap.width, bitmap.height);
-  texture->Update(0, 0, bitmap);
-  return texture;
+std::unique_ptr<Texture> SdlGraphics::CreateTexture(int width, int height) {
+  return std::make_unique<SdlTexture>(Renderer(), width, height);
 }
 
 void SdlGraphics::Present(const DrawList& list) {
+  for (const auto& page : list.Pages()) page->Load();
   SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
   const float screenHeight = ScreenSize().y;
   for (const Batch& batch : list.Batches()) Draw(batch, screenHeight);
   if (offscreenSize_) {
-    SDL_RenderFlush(renderer_);
+    // Nothing else makes the driver finish this frame, and let go of the textures that it used.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer_, &corner, kPixelFormat, &pixel, sizeof pixel);
   } else {
     SDL_RenderPresent(renderer_);
   }
@@ -120,7 +133,7 @@ void SdlGraphics::Draw(const Batch& batch, float screenHeight) {
     positions_.push_back({vertex.position.x, screenHeight - vertex.position.y});
   const Vertex& first = batch.vertices.front();
   const int status = SDL_RenderGeometryRaw(
-      renderer_, static_cast<SdlTexture&>(batch.page->Load(batch.detail)).Handle(), &positions_.front().x, sizeof(Vec2),
+      renderer_, static_cast<SdlTexture&>(batch.sheet->Load()).Handle(), &positions_.front().x, sizeof(Vec2),
       reinterpret_cast<const SDL_Color*>(first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
       static_cast<int>(positions_.size()), batch.indices.data(), static_cast<int>(batch.indices.size()),
       sizeof(int));

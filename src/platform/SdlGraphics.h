@@ -21,7 +21,7 @@ class SdlGraphics : public GraphicsDevice {
 
   Vec2 ScreenSize() const override;
   std::optional<Bitmap> Decode(std::string_view bytes) override;
-  std::unique_ptr<Texture> CreateTexture(const Bitmap& bitmap) override;
+  std::unique_ptr<Texture> CreateTexture(int width, int height) override;
   void Present(const DrawList& list) override;
   /// Off screen only: a window gives its picture away when it shows it.
   Bitmap ReadPixels() override;

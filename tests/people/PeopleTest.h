@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Expansion.h"
 #include "engine/scene/Camera.h"
 #include "people/customers/CharacterManager.h"
 #include "people/staff/CookerManger.h"
@@ -45,20 +46,6 @@ class PeopleTest : public RestaurantTest {
       game.Wait(2);
     }
     return customers;
-  }
-
-  /// Opens every table and hires all the staff.
-  static void Expand() {
-    for (int table = 2; table <= 6; ++table) {
-      FitmentControl::Instance().Using(FitymentType::Seat, table, 1);
-      DeskControl::Instance().AddDesk(1);
-    }
-    GameScenceManger::Instance().LoadDeskAndChairs();
-    LaborerMgr::Instance().UpdateInfo(LaborerData::RoleType::Chef, 7);
-    WaiterManager::Instance().UpdataPower(3, 2);
-    WaiterManager::Instance().ShowWaiter();
-    CookerManger::Instance().UpdataPower(4, 5);
-    CookerManger::Instance().ShowCooker();
   }
 };
 

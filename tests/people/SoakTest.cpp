@@ -68,7 +68,7 @@ class SoakTest : public PeopleTest {
   /// Rounds are two minutes long. The first half fills the pools.
   void Soak(int rounds) {
     OpenRestaurant();
-    Expand();
+    ExpandRestaurant();
     const int warmNodes = RunRounds(rounds / 2);
     const int nodes = RunRounds(rounds / 2);
     ExpectEverythingFree();

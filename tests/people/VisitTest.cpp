@@ -139,7 +139,7 @@ TEST_F(VisitTest, InVariantTwoATapOrdersAndALingeringDinerIsBackAfterARelaunch) 
 TEST_F(VisitTest, SavedStaffAreAtWorkAfterARelaunch) {
   OpenRestaurant();
   EXPECT_FALSE(Scenes().At("Waiter2").IsActive());
-  Expand();
+  ExpandRestaurant();
   EXPECT_FLOAT_EQ(Scenes().At("Cook1").Get<CookerControl>().CookTime, 8);
   Reopen();
   EXPECT_TRUE(Scenes().At("Waiter3").IsActive());

@@ -3,6 +3,7 @@
 #include "engine/core/ContentFiles.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/SpriteLibrary.h"
+#include "engine/gfx/TexturePage.h"
 #include "platform/SdlGraphics.h"
 #include "support/TempFolder.h"
 
@@ -35,6 +36,23 @@ TEST(SdlGraphics, BlendsTheRightWayUpAndReadsItsOwnPicturesBack) {
   list.AddSprite(*picture, {}, {{0, 0}, {1, 2}}, {});
   graphics.Present(list);
   EXPECT_EQ(graphics.ReadPixels().pixels, expected);
+}
+
+TEST(SdlGraphics, AThinLineSurvivesBeingDrawnSmall) {
+  SdlGraphics graphics(1, 1);
+  // Filtering the full page would see only the two clear columns in the middle.
+  const auto line = [] {
+    Bitmap bitmap = Bitmap::Filled(4, 4);
+    for (int y = 0; y < 4; ++y) std::fill_n(&bitmap.pixels[y * 4 * Bitmap::kChannels], Bitmap::kChannels, 200);
+    return bitmap;
+  };
+  const Sprite sprite{
+      .size = {4, 4},
+      .page = std::make_shared<TexturePage>(line, Slot::Alone(graphics, 4, 4), Slot::Alone(graphics, 2, 2))};
+  DrawList list;
+  list.AddSprite(sprite, {}, {{0, 0}, {1, 1}}, {});
+  graphics.Present(list);
+  EXPECT_NEAR(graphics.ReadPixels().pixels[0], 50, 1);
 }
 
 }  // namespace

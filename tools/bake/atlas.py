@@ -1,7 +1,7 @@
 """Packs an art folder's sprites onto atlas pages, each a WebP picture, and writes one index of them.
 
-Small sprites of the folders in atlases.txt share large pages, which the game keeps. The rest are loaded when
-they show, so their pages are small: one for each large picture, and a few for each other folder.
+Small sprites share pages; a large picture is a page of its own. The game keeps the shared pages of the folders
+in atlases.txt, all on one texture, and loads every other page when it shows.
 """
 
 from collections import defaultdict
@@ -11,9 +11,8 @@ from PIL import Image
 import svg
 from common import cached, cached_text, digest, tools_digest
 
-KEPT_PAGE = (2048, 2048)
-PASSING_PAGE = (1024, 512)  # Decodes in a fraction of a frame.
-LARGEST_SHARING = 70_000  # Pixels.
+PAGE_ROOM = (1024, 512)  # Decodes in a fraction of a frame.
+LARGEST_SHARING = 80_000  # Pixels.
 BLEED = 2  # Edge pixels are repeated this far, so that filtering never reaches a neighbour.
 SEVEN_BITS = bytes(value & 0xFE | value >> 7 for value in range(256))  # Looks the same, and packs better.
 GROUPS_FILE = "atlases.txt"
@@ -91,36 +90,28 @@ def area(sprite):
     return sprite.pixels[0] * sprite.pixels[1]
 
 
-def page_of(sprites, room):
-    """Returns a page with all of the sprites, or None if they do not fit."""
-    page = Page(room)
-    tallest_first = sorted(sprites, key=lambda sprite: (-sprite.pixels[1], -sprite.pixels[0], sprite.name))
-    return page if sum(map(area, sprites)) <= room[0] * room[1] and all(map(page.add, tallest_first)) else None
+def is_large(sprite):
+    return area(sprite) > LARGEST_SHARING or any(side > limit for side, limit in zip(footprint(sprite), PAGE_ROOM))
 
 
-def is_large(sprite, room):
-    return area(sprite) > LARGEST_SHARING or any(side > limit for side, limit in zip(footprint(sprite), room))
-
-
-def pack(sprites, room):
-    """The largest sprites spill onto further pages: small ones are drawn many at a time, and must stay together."""
-    waiting = sorted(sprites, key=lambda sprite: (area(sprite), sprite.name))
+def pack(sprites):
+    """Yields pages, each filled with the tallest of the remaining sprites that fit it."""
+    waiting = sorted(sprites, key=lambda sprite: (-sprite.pixels[1], -sprite.pixels[0], sprite.name))
     while waiting:
-        count = len(waiting)
-        while not (page := page_of(waiting[:count], room)):
-            count -= 1
+        page = Page(PAGE_ROOM)
+        waiting = [sprite for sprite in waiting if not page.add(sprite)]
         yield page
-        waiting = waiting[count:]
 
 
 def lay_out(group, sprites, kept):
     """Yields (name, page, whether the game keeps it)."""
-    room = KEPT_PAGE if kept else PASSING_PAGE
-    for number, page in enumerate(pack([sprite for sprite in sprites if not is_large(sprite, room)], room)):
+    for number, page in enumerate(pack([sprite for sprite in sprites if not is_large(sprite)])):
         yield f"{group}-{number}", page, kept
     for sprite in sprites:
-        if is_large(sprite, room):
-            yield sprite.name, page_of([sprite], footprint(sprite)), False
+        if is_large(sprite):
+            page = Page(footprint(sprite))
+            page.add(sprite)
+            yield sprite.name, page, False
 
 
 def without_twins(sprites, twins):

@@ -12,10 +12,10 @@ struct Figure {
   std::string_view unit;
   /// Counted from the floor, where there is one.
   double target = 0;
+  std::string note;
   /// The same measurement of a bare window.
   std::optional<double> floor;
   bool moreIsBetter = false;
-  std::string note;
 };
 
 void PrintHeading();

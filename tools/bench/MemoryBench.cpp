@@ -66,13 +66,13 @@ void MeasureMemory() {
 
   DrawEvery(driver, 20);
   OpenRestaurant(driver);
+  LoadKeptPages();
   LoadEveryCue(audio);
   ExpandRestaurant();
   int level = 0;
   PlayUntil(driver, GameTime() + 1, level);
   const int pictures = VisitEveryPanel(driver);
-  Print({"peak memory after every screen", Megabytes("VmHWM:"), "MB", 100, floor,
-         .note = fmt::format("both scenes and {} gallery pictures in one run", pictures)});
+  Print({"peak memory after every screen", Megabytes("VmHWM:"), "MB", 100, fmt::format("both scenes and {} gallery pictures in one run", pictures), floor});
 
   DrawEvery(driver, 600);
   const double start = GameTime();
@@ -80,8 +80,7 @@ void MeasureMemory() {
   const double warm = Megabytes("VmRSS:");
   PlayUntil(driver, start + kTwoHours, level);
   const double end = Megabytes("VmRSS:");
-  Print({"peak memory after two hours more", Megabytes("VmHWM:"), "MB", 100, floor,
-         .note = fmt::format("{} levels; {:.1f} MB after half an hour, {:.1f} at the end", level, warm, end)});
+  Print({"peak memory after two hours more", Megabytes("VmHWM:"), "MB", 100, fmt::format("{} levels; {:.1f} MB after half an hour, {:.1f} at the end", level, warm, end), floor});
 }
 
 }  // namespace simmer

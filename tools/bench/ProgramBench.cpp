@@ -44,8 +44,7 @@ void MeasureFirstFrame() {
     bare.ReadLine();
     floor.push_back(bare.MillisecondsSinceStart());
   }
-  Print({"first frame", Median(game), "ms", 150, Median(floor),
-         .note = fmt::format("{}x{}, median of {} first launches", width, height, kStarts)});
+  Print({"first frame", Median(game), "ms", 150, fmt::format("{}x{}, median of {} first launches", width, height, kStarts), Median(floor)});
 }
 
 void MeasureSize() {
@@ -57,7 +56,7 @@ void MeasureSize() {
     if (entry.is_regular_file()) content += entry.file_size() / 1e6;
   }
   Print({"stripped program with baked content", program + content, "MB", 15,
-         .note = fmt::format("program {:.1f}, content {:.1f}", program, content)});
+         fmt::format("program {:.1f}, content {:.1f}", program, content)});
 }
 
 }  // namespace simmer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "drive/Expansion.h"
 
 // Ways to bring the game into the states that are measured.
 
@@ -9,11 +10,11 @@ namespace simmer {
 /// The variant whose restaurant serves meals.
 DriverOptions RestaurantOptions();
 
-/// Starts the game and waits for the main screen. The kept pages are loaded, as during the title screen.
+/// Starts a new player's game and waits for the main screen.
 void OpenRestaurant(Driver& driver);
-/// Opens every table and hires all the staff.
-void ExpandRestaurant();
-/// Keeps the door queue and the larder full for that long.
+/// As the game does in the background, during its title screen.
+void LoadKeptPages();
+/// Keeps the door queue and the larder full for that long, and closes what pops up.
 void ServeCrowd(Driver& driver, int seconds);
 
 /// Goes from the restaurant into a level, and waits for the player's turn.

@@ -4,8 +4,8 @@
 
 #include "bench/Benches.h"
 #include "bench/Figure.h"
+#include "bench/Process.h"
 #include "engine/core/Error.h"
-#include "engine/core/Log.h"
 
 namespace simmer {
 namespace {
@@ -24,6 +24,8 @@ void Measure(const std::set<std::string_view>& chosen) {
   }
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // The game's log would bury the table.
+  if (!std::freopen(Sibling("bench.log").c_str(), "w", stderr)) throw EngineError("cannot write bench.log");
   PrintHeading();
   for (const auto& [name, measure] : kParts) {
     if (chosen.empty() || chosen.contains(name)) measure();
@@ -42,7 +44,7 @@ int main(int argc, char** argv) {
       simmer::Measure({argv + 1, argv + argc});
     }
   } catch (const std::exception& error) {
-    simmer::Log("simmer-bench: {}", error.what());
+    fmt::print("simmer-bench: {}\n", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -8,15 +8,15 @@ namespace simmer {
 namespace {
 
 template <class T>
-T& Opened() {
+T& Opened(auto... getMore) {
   return App::Current().Get<T>(
-      [](void* memory) { new (memory) T(Content(), App::Current().Service<GraphicsDevice>()); });
+      [&](void* memory) { new (memory) T(Content(), App::Current().Service<GraphicsDevice>(), getMore()...); });
 }
 
 }  // namespace
 
 SpriteLibrary& Sprites() { return Opened<SpriteLibrary>(); }
-Font& GameFont() { return Opened<Font>(); }
+Font& GameFont() { return Opened<Font>([] { return Sprites().GlyphSlot(); }); }
 
 bool ParseValue(std::string_view text, const Sprite*& value) {
   value = Sprites().Find(text);

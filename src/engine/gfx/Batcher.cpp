@@ -12,7 +12,7 @@ int Cell(float position, float from, float to, int cells) {
 
 void Batcher::Clear(Rect screen) {
   for (Batch& batch : batches_) {
-    batch.page.reset();
+    batch.sheet.reset();
     batch.vertices.clear();
     batch.indices.clear();
   }
@@ -21,7 +21,7 @@ void Batcher::Clear(Rect screen) {
   screen_ = screen;
 }
 
-Batch& Batcher::Place(const std::shared_ptr<TexturePage>& page, Detail detail, Rect bounds) {
+Batch& Batcher::Place(const std::shared_ptr<Sheet>& sheet, Rect bounds) {
   const int left = Cell(bounds.min.x, screen_.min.x, screen_.max.x, kColumns);
   const int right = Cell(bounds.max.x, screen_.min.x, screen_.max.x, kColumns);
   const int bottom = Cell(bounds.min.y, screen_.min.y, screen_.max.y, kRows);
@@ -35,18 +35,17 @@ Batch& Batcher::Place(const std::shared_ptr<TexturePage>& page, Detail detail, R
 
   std::int16_t beneath = 0;
   forEachCell([&](std::int16_t cell) { beneath = std::max(beneath, cell); });
-  const size_t index = FindOrOpen(page, detail, beneath);
+  const size_t index = FindOrOpen(sheet, beneath);
   forEachCell([&](std::int16_t& cell) { cell = static_cast<std::int16_t>(index); });
   return batches_[index];
 }
 
-size_t Batcher::FindOrOpen(const std::shared_ptr<TexturePage>& page, Detail detail, size_t earliest) {
+size_t Batcher::FindOrOpen(const std::shared_ptr<Sheet>& sheet, size_t earliest) {
   for (size_t index = earliest; index < used_; ++index) {
-    if (batches_[index].page == page && batches_[index].detail == detail) return index;
+    if (batches_[index].sheet == sheet) return index;
   }
   if (used_ == batches_.size()) batches_.emplace_back();
-  batches_[used_].page = page;
-  batches_[used_].detail = detail;
+  batches_[used_].sheet = sheet;
   return used_++;
 }
 

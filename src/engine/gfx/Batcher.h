@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/gfx/Sprite.h"
 
 namespace simmer {
 
-/// A corner in screen pixels, with page coordinates and a premultiplied colour.
+class Sheet;
+
+/// A corner in screen pixels, with sheet coordinates and a premultiplied colour.
 struct Vertex {
   Vec2 position;
   Vec2 uv;
@@ -18,13 +19,12 @@ struct Vertex {
 
 /// The triangles of one draw call.
 struct Batch {
-  std::shared_ptr<TexturePage> page;
-  Detail detail = Detail::Full;
+  std::shared_ptr<Sheet> sheet;
   std::vector<Vertex> vertices;
   std::vector<int> indices;
 };
 
-/// Sorts shapes into few batches: a shape joins the earliest batch of its page that nothing beneath it
+/// Sorts shapes into few batches: a shape joins the earliest batch of its sheet that nothing beneath it
 /// follows.
 class Batcher {
  public:
@@ -32,14 +32,14 @@ class Batcher {
 
   void Clear(Rect screen);
   /// The batch to which a shape within `bounds` must be added.
-  Batch& Place(const std::shared_ptr<TexturePage>& page, Detail detail, Rect bounds);
+  Batch& Place(const std::shared_ptr<Sheet>& sheet, Rect bounds);
   std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
 
  private:
   static constexpr int kColumns = 64;
   static constexpr int kRows = 112;
 
-  size_t FindOrOpen(const std::shared_ptr<TexturePage>& page, Detail detail, size_t earliest);
+  size_t FindOrOpen(const std::shared_ptr<Sheet>& sheet, size_t earliest);
 
   /// Batches past `used_` keep their memory for the next frame.
   std::vector<Batch> batches_;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/gfx/TexturePage.h"
+
 namespace simmer {
 namespace {
 
@@ -21,8 +23,7 @@ Vertex Painted(Paint paint) {
 
 Vertex Placed(Vertex vertex, Vec2 position, Vec2 uv) {
   vertex.position = position;
-  // Rounding may step off the page, which a device may refuse.
-  vertex.uv = {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)};
+  vertex.uv = uv;
   return vertex;
 }
 
@@ -88,10 +89,11 @@ float Stretch(const Sprite& sprite, Vec2 size) {
 }
 
 /// Filtering blends two pixels each way, so beyond that it skips some, and thin lines break up.
-Detail DetailFor(const Sprite& sprite, const Affine& toScreen, float stretch) {
+const Slot& SlotFor(const Sprite& sprite, const Affine& toScreen, float stretch) {
   constexpr float kMostShrinking = 2.1f;
   const float scale = stretch * std::max(toScreen.x.Length(), toScreen.y.Length());
-  return sprite.density > scale * kMostShrinking ? Detail::Half : Detail::Full;
+  const TexturePage& page = *sprite.page;
+  return page.halfSlot && sprite.density > scale * kMostShrinking ? *page.halfSlot : page.slot;
 }
 
 /// The four corners along the diagonal of a nine-slice.
@@ -104,6 +106,7 @@ std::array<Vec2, 4> SliceCorners(Rect rect, Insets slice, Vec2 scale) {
 
 void DrawList::Clear() {
   batcher_.Clear(viewport_);
+  pages_.clear();
   clip_ = viewport_;
 }
 
@@ -197,18 +200,20 @@ void DrawList::AddMesh(const Sprite& sprite, const Affine& toScreen, std::span<c
 
 void DrawList::AddShaded(const std::shared_ptr<TexturePage>& page, const Affine& toScreen, Rect local,
                          Rect uv, Color bottom, Color top) {
-  if (Begin(page, Detail::Full, toScreen.Bounds(local))) AddQuad(toScreen, local, uv, {bottom}, {top});
+  if (Begin(page, page->slot, toScreen.Bounds(local))) AddQuad(toScreen, local, uv, {bottom}, {top});
 }
 
 bool DrawList::Begin(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint, float stretch) {
-  return paint.color.a > 0 && Begin(sprite.page, DetailFor(sprite, toScreen, stretch), toScreen.Bounds(local));
+  return paint.color.a > 0 && Begin(sprite.page, SlotFor(sprite, toScreen, stretch), toScreen.Bounds(local));
 }
 
-bool DrawList::Begin(const std::shared_ptr<TexturePage>& page, Detail detail, Rect screenBounds) {
+bool DrawList::Begin(const std::shared_ptr<TexturePage>& page, const Slot& slot, Rect screenBounds) {
   if (!IsVisible(screenBounds)) return false;
   const Rect shown = screenBounds.Intersection(clip_);
   crossesClip_ = shown != screenBounds;
-  batch_ = &batcher_.Place(page, detail, shown);
+  batch_ = &batcher_.Place(slot.sheet, shown);
+  pageUv_ = slot.Uv();
+  if (std::ranges::find(pages_, page) == pages_.end()) pages_.push_back(page);
   return true;
 }
 
@@ -229,7 +234,11 @@ void DrawList::AddPolygon(std::span<const Vertex> corners) {
   std::optional<Polygon> cut;
   if (crossesClip_) corners = cut.emplace(corners).CutTo(clip_);
   const int first = static_cast<int>(batch_->vertices.size());
-  batch_->vertices.insert(batch_->vertices.end(), corners.begin(), corners.end());
+  for (const Vertex& corner : corners) {
+    // Rounding may step off the sheet, which a device may refuse.
+    const Vec2 uv = Within(pageUv_, corner.uv);
+    batch_->vertices.emplace_back(corner).uv = {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)};
+  }
   for (int i = 2; i < std::ssize(corners); ++i) {
     for (const int corner : {0, i - 1, i}) batch_->indices.push_back(first + corner);
   }

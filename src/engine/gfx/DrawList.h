@@ -8,6 +8,8 @@
 
 namespace simmer {
 
+struct Slot;
+
 struct Paint {
   Color color;
   bool additive = false;
@@ -24,7 +26,7 @@ struct MeshVertex {
 };
 
 /// One frame's shapes, back to front, in screen pixels from the bottom left. Clipping is done here, so only
-/// a change of page can cost a draw call.
+/// a change of sheet can cost a draw call.
 class DrawList {
  public:
   static constexpr Vec2 kReferenceSize{750, 1334};
@@ -56,11 +58,13 @@ class DrawList {
                  Color bottom, Color top);
 
   std::span<const Batch> Batches() const { return batcher_.Batches(); }
+  /// What must be loaded before the batches are drawn.
+  std::span<const std::shared_ptr<TexturePage>> Pages() const { return pages_; }
   int DrawCalls() const { return static_cast<int>(Batches().size()); }
 
  private:
   /// False when nothing within the bounds can be seen; otherwise polygons may follow.
-  bool Begin(const std::shared_ptr<TexturePage>& page, Detail detail, Rect screenBounds);
+  bool Begin(const std::shared_ptr<TexturePage>& page, const Slot& slot, Rect screenBounds);
   /// The sprite's own pixels appear `stretch` times as large in `local`.
   bool Begin(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint, float stretch = 1);
   void AddPatch(const Sprite& sprite, const Affine& toScreen, Rect local, Rect part, Paint paint);
@@ -71,7 +75,10 @@ class DrawList {
   Rect viewport_{{}, kReferenceSize};
   Rect clip_;
   Batcher batcher_;
+  std::vector<std::shared_ptr<TexturePage>> pages_;
+  /// Where the polygons that follow go, and where their page lies on its sheet.
   Batch* batch_ = nullptr;
+  Rect pageUv_;
   bool crossesClip_ = false;
 };
 

@@ -81,8 +81,8 @@ Color FillColor(const TextStyle& style, const TextLayout::Glyph& glyph, float he
 
 }  // namespace
 
-Font::Font(const ContentFiles& files, GraphicsDevice& device)
-    : files_(files), atlas_(std::make_unique<GlyphAtlas>(device)) {}
+Font::Font(const ContentFiles& files, GraphicsDevice& device, const Slot& glyphSlot)
+    : files_(files), atlas_(std::make_unique<GlyphAtlas>(device, glyphSlot)) {}
 
 Font::~Font() = default;
 

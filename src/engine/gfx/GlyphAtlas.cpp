@@ -5,8 +5,6 @@
 namespace simmer {
 namespace {
 
-constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 1024;
 constexpr int kShelfStep = 8;
 /// Larger glyphs are magnified from this size, so that any glyph fits a page many times over.
 constexpr float kLargestSize = 256;
@@ -18,6 +16,7 @@ std::uint64_t Steps(float pixels) { return std::lround(pixels * kStepsPerPixel);
 
 GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size, float outline) {
   if (!(size >= 1)) return {};
+  if (pageAtHome_.expired()) StartPage();
   const float shrink = std::min(1.f, kLargestSize / size);
   const std::uint64_t sizeSteps = Steps(size * shrink);
   const std::uint64_t outlineSteps = Steps(std::clamp(outline, 0.f, size) * shrink);
@@ -46,17 +45,21 @@ Rect GlyphAtlas::Store(const Bitmap& bitmap) {
 GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(const Bitmap& bitmap) {
   const int height = (bitmap.height + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : shelves_) {
-    if (shelf.height == height && shelf.used + bitmap.width <= kPageWidth) return shelf;
+    if (shelf.height == height && shelf.used + bitmap.width <= kPageWidth - kMargin) return shelf;
   }
-  const auto freeTop = [this] { return shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height; };
-  if (!page_ || freeTop() + height > kPageHeight) StartPage();
+  const auto freeTop = [this] { return shelves_.empty() ? kMargin : shelves_.back().top + shelves_.back().height; };
+  if (freeTop() + height > kPageHeight - kMargin) StartPage();
   shelves_.push_back({freeTop(), height});
   return shelves_.back();
 }
 
 void GlyphAtlas::StartPage() {
   // A draw list that still shows the old page keeps it alive.
-  page_ = std::make_shared<TexturePage>(device_, [] { return Bitmap::Filled(kPageWidth, kPageHeight); });
+  page_.reset();
+  const bool homeIsFree = pageAtHome_.expired();
+  page_ = std::make_shared<TexturePage>([] { return Bitmap::Filled(kPageWidth, kPageHeight); },
+                                        homeIsFree ? home_ : Slot::Alone(device_, kPageWidth, kPageHeight));
+  if (homeIsFree) pageAtHome_ = page_;
   shelves_.clear();
   glyphs_.clear();
 }

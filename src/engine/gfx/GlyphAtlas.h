@@ -18,18 +18,25 @@ class GlyphAtlas {
     Rect uv;
   };
 
-  explicit GlyphAtlas(GraphicsDevice& device) : device_(device) {}
+  static constexpr int kPageWidth = 2048;
+  static constexpr int kPageHeight = 1024;
+
+  /// The page lies in `home`, except for the rest of a frame that still shows the last one there.
+  GlyphAtlas(GraphicsDevice& device, Slot home) : device_(device), home_(std::move(home)) {}
 
   /// The glyph at `size` pixels to the em, grown by `outline` pixels. It lies on the current Page().
   Glyph Find(Typeface& typeface, char32_t code, float size, float outline);
   const std::shared_ptr<TexturePage>& Page() const { return page_; }
 
  private:
+  /// Left clear all round, between the glyphs and whatever else is on the sheet.
+  static constexpr int kMargin = 1;
+
   /// A row of glyphs of about one height.
   struct Shelf {
     int top = 0;
     int height = 0;
-    int used = 0;
+    int used = kMargin;
   };
 
   /// Copies a picture onto the page and returns its texture coordinates.
@@ -38,6 +45,8 @@ class GlyphAtlas {
   void StartPage();
 
   GraphicsDevice& device_;
+  Slot home_;
+  std::weak_ptr<TexturePage> pageAtHome_;
   std::shared_ptr<TexturePage> page_;
   std::vector<Shelf> shelves_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;

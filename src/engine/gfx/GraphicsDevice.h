@@ -43,7 +43,8 @@ class GraphicsDevice {
   /// Reads a PNG, JPEG or WebP file's bytes; empty when they hold no picture of a usable size. Any thread may
   /// call it.
   virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
-  virtual std::unique_ptr<Texture> CreateTexture(const Bitmap& bitmap) = 0;
+  /// Its pixels are undefined until they are updated.
+  virtual std::unique_ptr<Texture> CreateTexture(int width, int height) = 0;
   virtual void Present(const DrawList& list) = 0;
   /// The picture that was presented last.
   virtual Bitmap ReadPixels() = 0;

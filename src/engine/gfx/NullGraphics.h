@@ -11,7 +11,7 @@ class NullGraphics : public GraphicsDevice {
 
   Vec2 ScreenSize() const override { return screenSize_; }
   std::optional<Bitmap> Decode(std::string_view bytes) override;
-  std::unique_ptr<Texture> CreateTexture(const Bitmap& bitmap) override;
+  std::unique_ptr<Texture> CreateTexture(int width, int height) override;
   void Present(const DrawList&) override {}
   Bitmap ReadPixels() override { return {}; }
 

@@ -4,24 +4,19 @@
 
 namespace simmer {
 
-void PageCache::Add(std::shared_ptr<TexturePage> page, size_t pixels, bool kept) {
-  if (kept) return kept_.push_back(std::move(page));
-  passing_.push_back({std::move(page), pixels});
+void PageCache::Prepare(std::span<const Page> shown) {
+  ReleaseIdle(shown);
+  for (const Page& page : shown) page->Prefetch();
+  for (const Page& page : shown) page->Load();
 }
 
-void PageCache::Prepare(std::span<const Batch> frame) {
-  ReleaseIdle(frame);
-  for (const Batch& batch : frame) batch.page->Prefetch();
-  for (const Batch& batch : frame) batch.page->Load();
-}
-
-void PageCache::ReleaseIdle(std::span<const Batch> frame) {
-  const auto isShown = [&](const Entry& entry) {
-    return std::ranges::find(frame, entry.page, &Batch::page) != frame.end();
-  };
-  size_t idlePixels = 0;
-  for (const Entry& idle : std::ranges::stable_partition(passing_, isShown)) {
-    if (idle.page->IsLoaded() && (idlePixels += idle.pixels) > kIdlePixels) idle.page->Release();
+void PageCache::ReleaseIdle(std::span<const Page> shown) {
+  const auto isShown = [&](const Page& page) { return std::ranges::find(shown, page) != shown.end(); };
+  int idlePixels = 0;
+  for (const Page& idle : std::ranges::stable_partition(passing_, isShown)) {
+    if (!idle->IsLoaded()) continue;
+    idlePixels += idle->slot.width * idle->slot.height;
+    if (idlePixels > kIdlePixels) idle->Release();
   }
 }
 

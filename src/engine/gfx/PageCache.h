@@ -1,37 +1,35 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
-#include "engine/gfx/Batcher.h"
-
 namespace simmer {
+
+class TexturePage;
 
 /// Decides which atlas pages are in memory. Kept pages are loaded ahead of their use and stay. The others are
 /// loaded when they show, and released, longest unseen first, when too many of them lie idle.
 class PageCache {
  public:
-  /// Room for the pictures of the last few panels, and for those that an animation switches between.
-  static constexpr size_t kIdlePixels = 1'500'000;
+  using Page = std::shared_ptr<TexturePage>;
 
-  void Add(std::shared_ptr<TexturePage> page, size_t pixels, bool kept);
+  /// Room for the pictures of the last panel or two, and for those that an animation switches between.
+  static constexpr int kIdlePixels = 1'000'000;
+
+  void Add(Page page, bool kept) { (kept ? kept_ : passing_).push_back(std::move(page)); }
 
   /// Loads the pages of a frame that is about to be shown, all at once.
-  void Prepare(std::span<const Batch> frame);
+  void Prepare(std::span<const Page> shown);
   /// Moves the loading of kept pages on, without blocking. False when all are loaded.
   bool WarmUpStep();
 
  private:
-  struct Entry {
-    std::shared_ptr<TexturePage> page;
-    size_t pixels;
-  };
+  void ReleaseIdle(std::span<const Page> shown);
 
-  void ReleaseIdle(std::span<const Batch> frame);
-
-  std::vector<std::shared_ptr<TexturePage>> kept_;
+  std::vector<Page> kept_;
   /// Last seen first.
-  std::vector<Entry> passing_;
+  std::vector<Page> passing_;
 };
 
 }  // namespace simmer

@@ -9,9 +9,6 @@ namespace simmer {
 
 class TexturePage;
 
-/// Which copy of a page is sampled. Both have the same texture coordinates.
-enum class Detail { Full, Half };
-
 /// A picture on an atlas page.
 struct Sprite {
   std::string name;
@@ -24,8 +21,8 @@ struct Sprite {
   /// The texture coordinates of the bottom left (`min`) and top right (`max`) corners.
   Rect uv{{0, 1}, {1, 0}};
   std::shared_ptr<TexturePage> page;
-  /// Pixels of the page to a reference pixel; 0 where the page has no smaller copy.
-  float density = 0;
+  /// Pixels of the page to a reference pixel.
+  float density = 1;
 
   bool IsSliced() const { return slice != Insets{}; }
   /// What the sprite covers at its own size, with its pivot at the origin.

@@ -4,6 +4,7 @@
 
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Error.h"
+#include "engine/gfx/GlyphAtlas.h"
 #include "engine/gfx/TexturePage.h"
 
 namespace simmer {
@@ -41,19 +42,25 @@ void Premultiply(Bitmap& bitmap) {
   }
 }
 
-Sprite WholePicture(GraphicsDevice& device, std::string name, Bitmap bitmap) {
+Sprite WholePicture(std::string name, Bitmap bitmap, Slot slot) {
   const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
   return {.name = std::move(name),
           .size = size,
-          .page = std::make_shared<TexturePage>(device, [bitmap = std::move(bitmap)] { return bitmap; })};
+          .page = std::make_shared<TexturePage>([bitmap = std::move(bitmap)] { return bitmap; }, std::move(slot))};
 }
 
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(const ContentFiles& files, GraphicsDevice& device)
-    : files_(files), device_(device) {
-  constexpr int kWhiteSide = 4;
-  sprites_["white"] = WholePicture(device, "white", Bitmap::Filled(kWhiteSide, kWhiteSide, 255));
+    : files_(files),
+      device_(device),
+      keptSheet_(std::make_shared<Sheet>(device)),
+      glyphSlot_(keptSheet_->Reserve(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight)) {
+  constexpr int kSide = 4;
+  Sprite& white = sprites_["white"] =
+      WholePicture("white", Bitmap::Filled(kSide, kSide, 255), keptSheet_->Reserve(kSide, kSide));
+  // Its edges would blend with its neighbours.
+  white.uv = {{0.5f, 0.5f}, {0.5f, 0.5f}};
   for (const std::string& path : files.List(kAtlasFolder)) {
     if (path.ends_with(kIndexSuffix)) ReadIndex(path);
   }
@@ -69,8 +76,7 @@ void SpriteLibrary::ReadIndex(const std::string& path) {
     if (const std::string_view file = TakeUntil(line, '\t'); !file.empty()) {
       float width = 0, height = 0;
       if (!TakeNumbers(line, {&width, &height})) throw EngineError("{}:{}: malformed page", path, number);
-      page = OpenPage(std::string(file));
-      pages_.Add(page, static_cast<size_t>(width * height), line == "kept");
+      page = AddPage(std::string(file), static_cast<int>(width), static_cast<int>(height), line == "kept");
     } else {
       auto sprite = ParseSprite(line);
       if (!sprite || !page) throw EngineError("{}:{}: malformed sprite", path, number);
@@ -81,13 +87,19 @@ void SpriteLibrary::ReadIndex(const std::string& path) {
 }
 
 // Pages are premultiplied when they are baked.
-std::shared_ptr<TexturePage> SpriteLibrary::OpenPage(std::string path) const {
+std::shared_ptr<TexturePage> SpriteLibrary::AddPage(std::string path, int width, int height, bool kept) {
   const auto read = [&files = files_, &device = device_, path = std::move(path)] {
     auto bitmap = device.Decode(files.Read(path));
     if (!bitmap) throw EngineError("{}: not a picture", path);
     return std::move(*bitmap);
   };
-  return std::make_shared<TexturePage>(device_, read, Detail::Half);
+  const auto reserve = [&](int divisor) {
+    return (kept ? keptSheet_ : std::make_shared<Sheet>(device_))->Reserve(width / divisor, height / divisor);
+  };
+  Slot full = reserve(1);
+  const auto page = std::make_shared<TexturePage>(read, std::move(full), reserve(2));
+  pages_.Add(page, kept);
+  return page;
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) const {
@@ -107,7 +119,8 @@ const Sprite* SpriteLibrary::FromEncoded(std::string_view bytes) {
   auto bitmap = device_.Decode(bytes);
   if (!bitmap) return nullptr;
   Premultiply(*bitmap);
-  return &(sprites_[name] = WholePicture(device_, name, std::move(*bitmap)));
+  Slot slot = Slot::Alone(device_, bitmap->width, bitmap->height);
+  return &(sprites_[name] = WholePicture(name, std::move(*bitmap), std::move(slot)));
 }
 
 }  // namespace simmer

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "engine/gfx/PageCache.h"
+#include "engine/gfx/Sheet.h"
 #include "engine/gfx/Sprite.h"
 
 namespace simmer {
 
 class ContentFiles;
-class GraphicsDevice;
 
 /// Every baked sprite by name ("Icons/coin"), and a plain "white" one. Sprites live as long as the library.
 class SpriteLibrary {
@@ -23,13 +23,17 @@ class SpriteLibrary {
   const Sprite* FromEncoded(std::string_view bytes);
 
   PageCache& Pages() { return pages_; }
+  /// Room for the font beside the kept pages, so that labels and buttons share their draw calls.
+  const Slot& GlyphSlot() const { return glyphSlot_; }
 
  private:
   void ReadIndex(const std::string& path);
-  std::shared_ptr<TexturePage> OpenPage(std::string path) const;
+  std::shared_ptr<TexturePage> AddPage(std::string path, int width, int height, bool kept);
 
   const ContentFiles& files_;
   GraphicsDevice& device_;
+  std::shared_ptr<Sheet> keptSheet_;
+  Slot glyphSlot_;
   std::map<std::string, Sprite, std::less<>> sprites_;
   PageCache pages_;
 };

@@ -30,32 +30,37 @@ Bitmap Halved(const Bitmap& full) {
   return half;
 }
 
+void Write(const Slot& slot, const Bitmap& bitmap, int x = 0, int y = 0) {
+  slot.sheet->Load().Update(slot.x + x, slot.y + y, bitmap);
+}
+
 }  // namespace
 
-Texture& TexturePage::Load(Detail detail) {
-  if (!full_) {
+void TexturePage::Load() {
+  if (!loaded_) {
     const Pixels pixels = prefetched_.valid() ? prefetched_.get() : Read();
-    full_ = device_.CreateTexture(pixels.full);
-    if (pixels.half) half_ = device_.CreateTexture(*pixels.half);
+    Write(slot, pixels.full);
+    if (halfSlot) Write(*halfSlot, pixels.half);
+    loaded_ = true;
   }
-  for (const Patch& patch : std::exchange(patches_, {})) full_->Update(patch.x, patch.y, patch.bitmap);
-  return detail == Detail::Half && half_ ? *half_ : *full_;
+  for (const Patch& patch : std::exchange(patches_, {})) Write(slot, patch.bitmap, patch.x, patch.y);
 }
 
 void TexturePage::Release() {
-  full_.reset();
-  half_.reset();
+  slot.sheet->Release();
+  if (halfSlot) halfSlot->sheet->Release();
+  loaded_ = false;
 }
 
 bool TexturePage::Prefetch() {
-  if (full_) return true;
+  if (loaded_) return true;
   if (!prefetched_.valid()) prefetched_ = std::async(std::launch::async, [this] { return Read(); });
   return prefetched_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 TexturePage::Pixels TexturePage::Read() const {
   Pixels pixels{read_()};
-  if (lowest_ == Detail::Half) pixels.half = Halved(pixels.full);
+  if (halfSlot) pixels.half = Halved(pixels.full);
   return pixels;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/ContentFiles.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Font.h"
+#include "engine/gfx/GlyphAtlas.h"
 #include "engine/gfx/NullGraphics.h"
 #include "engine/gfx/TexturePage.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 class DrawListTest : public testing::Test {
  protected:
-  Sprite OnNewPage() { return {.size = {40, 40}, .page = std::make_shared<TexturePage>(device, nullptr)}; }
+  Sprite OnNewPage() { return {.size = {40, 40}, .page = std::make_shared<TexturePage>(nullptr, Slot::Alone(device, 40, 40))}; }
 
   Rect Extent(Vec2 Vertex::* member) const {
     const auto& vertices = list.Batches().front().vertices;
@@ -22,7 +23,8 @@ class DrawListTest : public testing::Test {
 
   NullGraphics device;
   ContentFiles files{{ContentFiles::ProgramFolder() / "content"}};
-  Font font{files, device};
+  Slot glyphSlot = Slot::Alone(device, GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight);
+  Font font{files, device, glyphSlot};
   DrawList list;
   Sprite sprite = OnNewPage();
 };
@@ -69,6 +71,10 @@ TEST_F(DrawListTest, TextThatOutgrowsAGlyphPageIsStillDrawnWhole) {
   for (const Batch& batch : list.Batches()) corners += batch.vertices.size();
   EXPECT_GT(list.DrawCalls(), 1);
   EXPECT_EQ(corners, kSizes * 4u);
+
+  list.Clear();
+  font.Draw(list, font.Layout("锅", {}, 0), {}, {}, list.Viewport(), {});
+  EXPECT_EQ(list.Batches().front().sheet, glyphSlot.sheet) << "the next frame is back on the shared sheet";
 }
 
 }  // namespace

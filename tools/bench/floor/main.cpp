@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
   constexpr int kFrames = 10;
   for (int frame = 0; frame < kFrames; ++frame) {
     SDL_RenderClear(renderer);
+    // Off screen, presenting alone draws nothing.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
     SDL_RenderPresent(renderer);
     if (frame == 0) std::cout << "shown" << std::endl;
   }

@@ -1,0 +1,38 @@
+#include "engine/gfx/Sheet.h"
+
+#include "engine/core/Error.h"
+
+namespace simmer {
+
+Slot Slot::Alone(GraphicsDevice& device, int width, int height) {
+  return std::make_shared<Sheet>(device)->Reserve(width, height);
+}
+
+Rect Slot::Uv() const {
+  const auto [across, down] = sheet->Size();
+  return {{x / across, y / down}, {(x + width) / across, (y + height) / down}};
+}
+
+Slot Sheet::Reserve(int width, int height) {
+  if (width < 1 || width > kWidest) throw EngineError("a page cannot be {} pixels wide", width);
+  const int columns = (width + kColumnWidth - 1) / kColumnWidth;
+  const auto run = [&](int first) { return std::span(depths_).subspan(first, columns); };
+  const auto depth = [&](int first) { return std::ranges::max(run(first)); };
+  int best = 0;
+  for (int first = columns; first + columns <= std::ssize(depths_); first += columns) {
+    if (depth(first) < depth(best)) best = first;
+  }
+
+  const Slot slot{shared_from_this(), best * kColumnWidth, depth(best), width, height};
+  std::ranges::fill(run(best), slot.y + height);
+  width_ = std::max(width_, slot.x + width);
+  height_ = std::max(height_, slot.y + height);
+  return slot;
+}
+
+Texture& Sheet::Load() {
+  if (!texture_) texture_ = device_.CreateTexture(width_, height_);
+  return *texture_;
+}
+
+}  // namespace simmer

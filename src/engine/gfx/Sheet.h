@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/gfx/GraphicsDevice.h"
+
+namespace simmer {
+
+class Sheet;
+
+/// A rectangle of a sheet, in pixels from its top left corner.
+struct Slot {
+  /// All of a new sheet.
+  static Slot Alone(GraphicsDevice& device, int width, int height);
+  /// In the sheet's texture coordinates.
+  Rect Uv() const;
+
+  std::shared_ptr<Sheet> sheet;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+/// One texture, made on first use, with slots for pages. All that lies on one sheet can share a draw call.
+class Sheet : public std::enable_shared_from_this<Sheet> {
+ public:
+  /// What every device supports.
+  static constexpr int kWidest = 4096;
+
+  explicit Sheet(GraphicsDevice& device) : device_(device) {}
+
+  /// Grows the sheet by a slot. All slots must be reserved before anything on it is drawn.
+  Slot Reserve(int width, int height);
+  Vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+  Texture& Load();
+  void Release() { texture_.reset(); }
+
+ private:
+  static constexpr int kColumnWidth = 512;
+
+  GraphicsDevice& device_;
+  int width_ = 0;
+  int height_ = 0;
+  /// How far down each column is taken.
+  std::array<int, kWidest / kColumnWidth> depths_{};
+  std::unique_ptr<Texture> texture_;
+};
+
+}  // namespace simmer
