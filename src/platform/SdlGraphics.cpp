@@ -98,7 +98,7 @@ Vec2 SdlGraphics::ScreenSize() const { return offscreenSize_ ? *offscreenSize_ :
 
 std::optional<Bitmap> SdlGraphics::Decode(std::string_view bytes) {
   Surface surface = LoadSurface(bytes);
-  if (!surface || std::max(surface->w, surface->h) > Sheet::kWidest) return std::nullopt;
+  if (!surface || std::max(surface->w, surface->h) > TextureSheet::kWidest) return std::nullopt;
   if (surface->format->format != kPixelFormat)
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
   if (!surface) return std::nullopt;

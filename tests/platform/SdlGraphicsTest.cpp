@@ -43,12 +43,13 @@ TEST(SdlGraphics, AThinLineSurvivesBeingDrawnSmall) {
   // Filtering the full page would see only the two clear columns in the middle.
   const auto line = [] {
     Bitmap bitmap = Bitmap::Filled(4, 4);
-    for (int y = 0; y < 4; ++y) std::fill_n(&bitmap.pixels[y * 4 * Bitmap::kChannels], Bitmap::kChannels, 200);
+    for (int y = 0; y < 4; ++y)
+      std::fill_n(&bitmap.pixels[y * 4 * Bitmap::kChannels], Bitmap::kChannels, 200);
     return bitmap;
   };
-  const Sprite sprite{
-      .size = {4, 4},
-      .page = std::make_shared<TexturePage>(line, Slot::Alone(graphics, 4, 4), Slot::Alone(graphics, 2, 2))};
+  const Sprite sprite{.size = {4, 4},
+                      .page = std::make_shared<TexturePage>(line, TextureSlot::Alone(graphics, 4, 4),
+                                                            TextureSlot::Alone(graphics, 2, 2))};
   DrawList list;
   list.AddSprite(sprite, {}, {{0, 0}, {1, 1}}, {});
   graphics.Present(list);

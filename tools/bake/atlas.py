@@ -123,7 +123,7 @@ def without_twins(sprites, twins):
 
 
 def read_groups(folder):
-    """Maps top-level folder names to the group that each line ("group: Folder Folder") puts them in."""
+    """Maps folder names to the group that each line ("group: Folder Folder") puts them in."""
     path = folder / GROUPS_FILE
     lines = path.read_text(encoding="utf-8").splitlines() if path.exists() else []
     entries = [line.partition("#")[0].partition(":") for line in lines]
@@ -137,7 +137,8 @@ def bake(folder, library_folders, prefix, pool):
     groups = defaultdict(list)
     for path in svg.sprite_files(folder):
         name = path.relative_to(folder).with_suffix("")
-        groups[group_of.get(name.parts[0], name.parts[0])].append(svg.load_sprite(path, name.as_posix(), library))
+        listed = (group for member, group in group_of.items() if name.is_relative_to(member))
+        groups[next(listed, name.parts[0])].append(svg.load_sprite(path, name.as_posix(), library))
     list(pool.map(svg.Sprite.rasterise, [sprite for sprites in groups.values() for sprite in sprites]))
 
     twins, pages, index = defaultdict(list), {}, []

@@ -45,12 +45,14 @@ void MeasureDoubleColourBomb() {
   EnterLevel(driver, kLargeLevel);
   GameScene& scene = GameScene::Instance();
   const rules::Grid& cells = scene.Rules().Cells();
-  for (const int x : {3, 4}) scene.Show(scene.Rules().CreateBooster(BoosterType::ColorBomb, cells.CellAt(x, 3)));
+  for (const int x : {3, 4})
+    scene.Show(scene.Rules().CreateBooster(BoosterType::ColorBomb, cells.CellAt(x, 3)));
   driver.Wait(1);
   LoadKeptPages();
   meter.Restart();
   driver.Run("cell 3 3\nwait 5");
-  PrintFrames("double colour bomb", meter, fmt::format("{} cells, {} points", cells.Size(), scene.State().score));
+  PrintFrames("double colour bomb", meter,
+              fmt::format("{} cells, {} points", cells.Size(), scene.State().score));
 }
 
 void MeasureWithdrawalScreen() {
@@ -92,7 +94,8 @@ void PrintSlowest(Figure figure, const std::vector<std::string>& cases,
   }
   figure.measured = times.begin()->first;
   figure.note = fmt::format("of {}:", cases.size());
-  for (const auto& [time, name] : times | std::views::take(3)) figure.note += fmt::format(" {} ({:.1f})", name, time);
+  for (const auto& [time, name] : times | std::views::take(3))
+    figure.note += fmt::format(" {} ({:.1f})", name, time);
   Print(figure);
 }
 

@@ -72,7 +72,8 @@ void MeasureMemory() {
   int level = 0;
   PlayUntil(driver, GameTime() + 1, level);
   const int pictures = VisitEveryPanel(driver);
-  Print({"peak memory after every screen", Megabytes("VmHWM:"), "MB", 100, fmt::format("both scenes and {} gallery pictures in one run", pictures), floor});
+  Print({"peak memory after every screen", Megabytes("VmHWM:"), "MB", 100,
+         fmt::format("both scenes and {} gallery pictures in one run", pictures), floor});
 
   DrawEvery(driver, 600);
   const double start = GameTime();
@@ -80,7 +81,8 @@ void MeasureMemory() {
   const double warm = Megabytes("VmRSS:");
   PlayUntil(driver, start + kTwoHours, level);
   const double end = Megabytes("VmRSS:");
-  Print({"peak memory after two hours more", Megabytes("VmHWM:"), "MB", 100, fmt::format("{} levels; {:.1f} MB after half an hour, {:.1f} at the end", level, warm, end), floor});
+  Print({"peak memory after two hours more", Megabytes("VmHWM:"), "MB", 100,
+         fmt::format("{} levels; {:.1f} MB after half an hour, {:.1f} at the end", level, warm, end), floor});
 }
 
 }  // namespace simmer

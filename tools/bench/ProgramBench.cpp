@@ -44,11 +44,14 @@ void MeasureFirstFrame() {
     bare.ReadLine();
     floor.push_back(bare.MillisecondsSinceStart());
   }
-  Print({"first frame", Median(game), "ms", 150, fmt::format("{}x{}, median of {} first launches", width, height, kStarts), Median(floor)});
+  Print({"first frame", Median(game), "ms", 150,
+         fmt::format("{}x{}, median of {} first launches", width, height, kStarts), Median(floor)});
 }
 
 void MeasureSize() {
-  { const Process strip({"strip", "-o", Scratch(), Sibling("simmer")}); }
+  {
+    const Process strip({"strip", "-o", Scratch(), Sibling("simmer")});
+  }
   const double program = fs::file_size(Scratch()) / 1e6;
   fs::remove(Scratch());
   double content = 0;

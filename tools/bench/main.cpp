@@ -14,8 +14,9 @@ void MeasureRules() { benchmark::RunSpecifiedBenchmarks(); }
 
 using Part = std::pair<std::string_view, void (*)()>;
 
-constexpr Part kParts[] = {{"memory", MeasureMemory},     {"start", MeasureFirstFrame},  {"frames", MeasureFrames},
-                           {"openings", MeasureOpenings}, {"play", MeasureHeadlessPlay}, {"size", MeasureSize},
+constexpr Part kParts[] = {{"memory", MeasureMemory},     {"start", MeasureFirstFrame},
+                           {"frames", MeasureFrames},     {"openings", MeasureOpenings},
+                           {"play", MeasureHeadlessPlay}, {"size", MeasureSize},
                            {"rules", MeasureRules}};
 
 void Measure(const std::set<std::string_view>& chosen) {

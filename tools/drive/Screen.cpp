@@ -39,6 +39,15 @@ bool IsPoppingOpen(const Node& panel) {
   });
 }
 
+/// Scripts ask every frame, so this passes over pools and hidden panels.
+void CollectActivePanels(const Node& parent, std::vector<UIBase*>& panels) {
+  for (const Node* node : parent.Children()) {
+    if (!node->IsActive()) continue;
+    if (auto* panel = node->TryGet<UIBase>()) panels.push_back(panel);
+    CollectActivePanels(*node, panels);
+  }
+}
+
 }  // namespace
 
 bool IsVisible(const Node& node) {
@@ -74,7 +83,9 @@ Vec2 TapPoint(Node& node) {
 }
 
 std::vector<UIBase*> ShowingPanels() {
-  std::vector<UIBase*> panels = Scenes().FindAll<UIBase>();
+  std::vector<UIBase*> panels;
+  CollectActivePanels(Scenes().Root(), panels);
+  CollectActivePanels(Scenes().Kept(), panels);
   std::erase_if(panels,
                 [](const UIBase* panel) { return !panel->IsShowing() || !IsVisible(panel->GetNode()); });
   std::ranges::stable_sort(panels, {},

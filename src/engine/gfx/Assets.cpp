@@ -7,16 +7,19 @@
 namespace simmer {
 namespace {
 
-template <class T>
-T& Opened(auto... getMore) {
-  return App::Current().Get<T>(
-      [&](void* memory) { new (memory) T(Content(), App::Current().Service<GraphicsDevice>(), getMore()...); });
-}
+GraphicsDevice& Graphics() { return App::Current().Service<GraphicsDevice>(); }
 
 }  // namespace
 
-SpriteLibrary& Sprites() { return Opened<SpriteLibrary>(); }
-Font& GameFont() { return Opened<Font>([] { return Sprites().GlyphSlot(); }); }
+SpriteLibrary& Sprites() {
+  return App::Current().Get<SpriteLibrary>(
+      [](void* memory) { new (memory) SpriteLibrary(Content(), Graphics()); });
+}
+
+Font& GameFont() {
+  return App::Current().Get<Font>(
+      [](void* memory) { new (memory) Font(Content(), Graphics(), Sprites().GlyphSlot()); });
+}
 
 bool ParseValue(std::string_view text, const Sprite*& value) {
   value = Sprites().Find(text);

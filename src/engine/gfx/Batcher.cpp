@@ -21,7 +21,7 @@ void Batcher::Clear(Rect screen) {
   screen_ = screen;
 }
 
-Batch& Batcher::Place(const std::shared_ptr<Sheet>& sheet, Rect bounds) {
+Batch& Batcher::Place(const std::shared_ptr<TextureSheet>& sheet, Rect bounds) {
   const int left = Cell(bounds.min.x, screen_.min.x, screen_.max.x, kColumns);
   const int right = Cell(bounds.max.x, screen_.min.x, screen_.max.x, kColumns);
   const int bottom = Cell(bounds.min.y, screen_.min.y, screen_.max.y, kRows);
@@ -40,7 +40,7 @@ Batch& Batcher::Place(const std::shared_ptr<Sheet>& sheet, Rect bounds) {
   return batches_[index];
 }
 
-size_t Batcher::FindOrOpen(const std::shared_ptr<Sheet>& sheet, size_t earliest) {
+size_t Batcher::FindOrOpen(const std::shared_ptr<TextureSheet>& sheet, size_t earliest) {
   for (size_t index = earliest; index < used_; ++index) {
     if (batches_[index].sheet == sheet) return index;
   }

@@ -8,7 +8,7 @@
 
 namespace simmer {
 
-class Sheet;
+class TextureSheet;
 
 /// A corner in screen pixels, with sheet coordinates and a premultiplied colour.
 struct Vertex {
@@ -19,7 +19,7 @@ struct Vertex {
 
 /// The triangles of one draw call.
 struct Batch {
-  std::shared_ptr<Sheet> sheet;
+  std::shared_ptr<TextureSheet> sheet;
   std::vector<Vertex> vertices;
   std::vector<int> indices;
 };
@@ -32,14 +32,14 @@ class Batcher {
 
   void Clear(Rect screen);
   /// The batch to which a shape within `bounds` must be added.
-  Batch& Place(const std::shared_ptr<Sheet>& sheet, Rect bounds);
+  Batch& Place(const std::shared_ptr<TextureSheet>& sheet, Rect bounds);
   std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
 
  private:
   static constexpr int kColumns = 64;
   static constexpr int kRows = 112;
 
-  size_t FindOrOpen(const std::shared_ptr<Sheet>& sheet, size_t earliest);
+  size_t FindOrOpen(const std::shared_ptr<TextureSheet>& sheet, size_t earliest);
 
   /// Batches past `used_` keep their memory for the next frame.
   std::vector<Batch> batches_;

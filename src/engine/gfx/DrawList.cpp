@@ -89,7 +89,7 @@ float Stretch(const Sprite& sprite, Vec2 size) {
 }
 
 /// Filtering blends two pixels each way, so beyond that it skips some, and thin lines break up.
-const Slot& SlotFor(const Sprite& sprite, const Affine& toScreen, float stretch) {
+const TextureSlot& SlotFor(const Sprite& sprite, const Affine& toScreen, float stretch) {
   constexpr float kMostShrinking = 2.1f;
   const float scale = stretch * std::max(toScreen.x.Length(), toScreen.y.Length());
   const TexturePage& page = *sprite.page;
@@ -207,7 +207,7 @@ bool DrawList::Begin(const Sprite& sprite, const Affine& toScreen, Rect local, P
   return paint.color.a > 0 && Begin(sprite.page, SlotFor(sprite, toScreen, stretch), toScreen.Bounds(local));
 }
 
-bool DrawList::Begin(const std::shared_ptr<TexturePage>& page, const Slot& slot, Rect screenBounds) {
+bool DrawList::Begin(const std::shared_ptr<TexturePage>& page, const TextureSlot& slot, Rect screenBounds) {
   if (!IsVisible(screenBounds)) return false;
   const Rect shown = screenBounds.Intersection(clip_);
   crossesClip_ = shown != screenBounds;

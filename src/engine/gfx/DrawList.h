@@ -8,7 +8,7 @@
 
 namespace simmer {
 
-struct Slot;
+struct TextureSlot;
 
 struct Paint {
   Color color;
@@ -64,7 +64,7 @@ class DrawList {
 
  private:
   /// False when nothing within the bounds can be seen; otherwise polygons may follow.
-  bool Begin(const std::shared_ptr<TexturePage>& page, const Slot& slot, Rect screenBounds);
+  bool Begin(const std::shared_ptr<TexturePage>& page, const TextureSlot& slot, Rect screenBounds);
   /// The sprite's own pixels appear `stretch` times as large in `local`.
   bool Begin(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint, float stretch = 1);
   void AddPatch(const Sprite& sprite, const Affine& toScreen, Rect local, Rect part, Paint paint);

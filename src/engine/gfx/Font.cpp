@@ -81,7 +81,7 @@ Color FillColor(const TextStyle& style, const TextLayout::Glyph& glyph, float he
 
 }  // namespace
 
-Font::Font(const ContentFiles& files, GraphicsDevice& device, const Slot& glyphSlot)
+Font::Font(const ContentFiles& files, GraphicsDevice& device, const TextureSlot& glyphSlot)
     : files_(files), atlas_(std::make_unique<GlyphAtlas>(device, glyphSlot)) {}
 
 Font::~Font() = default;

@@ -13,12 +13,12 @@ class DrawList;
 class GlyphAtlas;
 class GraphicsDevice;
 class Typeface;
-struct Slot;
+struct TextureSlot;
 
 /// The game's font: measures and draws outlined rich text. Its file is opened on first use.
 class Font {
  public:
-  Font(const ContentFiles& files, GraphicsDevice& device, const Slot& glyphSlot);
+  Font(const ContentFiles& files, GraphicsDevice& device, const TextureSlot& glyphSlot);
   ~Font();
 
   bool HasGlyph(char32_t code);

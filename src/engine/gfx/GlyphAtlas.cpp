@@ -47,7 +47,9 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(const Bitmap& bitmap) {
   for (Shelf& shelf : shelves_) {
     if (shelf.height == height && shelf.used + bitmap.width <= kPageWidth - kMargin) return shelf;
   }
-  const auto freeTop = [this] { return shelves_.empty() ? kMargin : shelves_.back().top + shelves_.back().height; };
+  const auto freeTop = [this] {
+    return shelves_.empty() ? kMargin : shelves_.back().top + shelves_.back().height;
+  };
   if (freeTop() + height > kPageHeight - kMargin) StartPage();
   shelves_.push_back({freeTop(), height});
   return shelves_.back();
@@ -57,8 +59,9 @@ void GlyphAtlas::StartPage() {
   // A draw list that still shows the old page keeps it alive.
   page_.reset();
   const bool homeIsFree = pageAtHome_.expired();
-  page_ = std::make_shared<TexturePage>([] { return Bitmap::Filled(kPageWidth, kPageHeight); },
-                                        homeIsFree ? home_ : Slot::Alone(device_, kPageWidth, kPageHeight));
+  page_ = std::make_shared<TexturePage>(
+      [] { return Bitmap::Filled(kPageWidth, kPageHeight); },
+      homeIsFree ? home_ : TextureSlot::Alone(device_, kPageWidth, kPageHeight));
   if (homeIsFree) pageAtHome_ = page_;
   shelves_.clear();
   glyphs_.clear();

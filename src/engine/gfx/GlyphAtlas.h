@@ -22,7 +22,7 @@ class GlyphAtlas {
   static constexpr int kPageHeight = 1024;
 
   /// The page lies in `home`, except for the rest of a frame that still shows the last one there.
-  GlyphAtlas(GraphicsDevice& device, Slot home) : device_(device), home_(std::move(home)) {}
+  GlyphAtlas(GraphicsDevice& device, TextureSlot home) : device_(device), home_(std::move(home)) {}
 
   /// The glyph at `size` pixels to the em, grown by `outline` pixels. It lies on the current Page().
   Glyph Find(Typeface& typeface, char32_t code, float size, float outline);
@@ -45,7 +45,7 @@ class GlyphAtlas {
   void StartPage();
 
   GraphicsDevice& device_;
-  Slot home_;
+  TextureSlot home_;
   std::weak_ptr<TexturePage> pageAtHome_;
   std::shared_ptr<TexturePage> page_;
   std::vector<Shelf> shelves_;

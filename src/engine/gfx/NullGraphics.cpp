@@ -15,8 +15,6 @@ std::optional<Bitmap> NullGraphics::Decode(std::string_view bytes) {
   return Bitmap::Filled(1, 1);
 }
 
-std::unique_ptr<Texture> NullGraphics::CreateTexture(int, int) {
-  return std::make_unique<NullTexture>();
-}
+std::unique_ptr<Texture> NullGraphics::CreateTexture(int, int) { return std::make_unique<NullTexture>(); }
 
 }  // namespace simmer

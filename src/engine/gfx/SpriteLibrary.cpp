@@ -42,11 +42,12 @@ void Premultiply(Bitmap& bitmap) {
   }
 }
 
-Sprite WholePicture(std::string name, Bitmap bitmap, Slot slot) {
+Sprite WholePicture(std::string name, Bitmap bitmap, TextureSlot slot) {
   const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
   return {.name = std::move(name),
           .size = size,
-          .page = std::make_shared<TexturePage>([bitmap = std::move(bitmap)] { return bitmap; }, std::move(slot))};
+          .page = std::make_shared<TexturePage>([bitmap = std::move(bitmap)] { return bitmap; },
+                                                std::move(slot))};
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ Sprite WholePicture(std::string name, Bitmap bitmap, Slot slot) {
 SpriteLibrary::SpriteLibrary(const ContentFiles& files, GraphicsDevice& device)
     : files_(files),
       device_(device),
-      keptSheet_(std::make_shared<Sheet>(device)),
+      keptSheet_(std::make_shared<TextureSheet>(device)),
       glyphSlot_(keptSheet_->Reserve(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight)) {
   constexpr int kSide = 4;
   Sprite& white = sprites_["white"] =
@@ -94,9 +95,10 @@ std::shared_ptr<TexturePage> SpriteLibrary::AddPage(std::string path, int width,
     return std::move(*bitmap);
   };
   const auto reserve = [&](int divisor) {
-    return (kept ? keptSheet_ : std::make_shared<Sheet>(device_))->Reserve(width / divisor, height / divisor);
+    return (kept ? keptSheet_ : std::make_shared<TextureSheet>(device_))
+        ->Reserve(width / divisor, height / divisor);
   };
-  Slot full = reserve(1);
+  TextureSlot full = reserve(1);
   const auto page = std::make_shared<TexturePage>(read, std::move(full), reserve(2));
   pages_.Add(page, kept);
   return page;
@@ -119,7 +121,7 @@ const Sprite* SpriteLibrary::FromEncoded(std::string_view bytes) {
   auto bitmap = device_.Decode(bytes);
   if (!bitmap) return nullptr;
   Premultiply(*bitmap);
-  Slot slot = Slot::Alone(device_, bitmap->width, bitmap->height);
+  TextureSlot slot = TextureSlot::Alone(device_, bitmap->width, bitmap->height);
   return &(sprites_[name] = WholePicture(name, std::move(*bitmap), std::move(slot)));
 }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/gfx/PageCache.h"
-#include "engine/gfx/Sheet.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/TextureSheet.h"
 
 namespace simmer {
 
@@ -24,7 +24,7 @@ class SpriteLibrary {
 
   PageCache& Pages() { return pages_; }
   /// Room for the font beside the kept pages, so that labels and buttons share their draw calls.
-  const Slot& GlyphSlot() const { return glyphSlot_; }
+  const TextureSlot& GlyphSlot() const { return glyphSlot_; }
 
  private:
   void ReadIndex(const std::string& path);
@@ -32,8 +32,8 @@ class SpriteLibrary {
 
   const ContentFiles& files_;
   GraphicsDevice& device_;
-  std::shared_ptr<Sheet> keptSheet_;
-  Slot glyphSlot_;
+  std::shared_ptr<TextureSheet> keptSheet_;
+  TextureSlot glyphSlot_;
   std::map<std::string, Sprite, std::less<>> sprites_;
   PageCache pages_;
 };

@@ -30,7 +30,7 @@ Bitmap Halved(const Bitmap& full) {
   return half;
 }
 
-void Write(const Slot& slot, const Bitmap& bitmap, int x = 0, int y = 0) {
+void Write(const TextureSlot& slot, const Bitmap& bitmap, int x = 0, int y = 0) {
   slot.sheet->Load().Update(slot.x + x, slot.y + y, bitmap);
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <future>
 
-#include "engine/gfx/Sheet.h"
+#include "engine/gfx/TextureSheet.h"
 
 namespace simmer {
 
@@ -11,7 +11,7 @@ namespace simmer {
 class TexturePage {
  public:
   /// A second slot gets a copy of half the size, for what is drawn small.
-  TexturePage(std::function<Bitmap()> read, Slot slot, std::optional<Slot> halfSlot = {})
+  TexturePage(std::function<Bitmap()> read, TextureSlot slot, std::optional<TextureSlot> halfSlot = {})
       : slot(std::move(slot)), halfSlot(std::move(halfSlot)), read_(std::move(read)) {}
 
   bool IsLoaded() const { return loaded_; }
@@ -23,8 +23,8 @@ class TexturePage {
   /// Reads the pixels on another thread. True once Load() need not wait for them.
   bool Prefetch();
 
-  const Slot slot;
-  const std::optional<Slot> halfSlot;
+  const TextureSlot slot;
+  const std::optional<TextureSlot> halfSlot;
 
  private:
   struct Patch {

@@ -12,7 +12,10 @@ namespace {
 
 class DrawListTest : public testing::Test {
  protected:
-  Sprite OnNewPage() { return {.size = {40, 40}, .page = std::make_shared<TexturePage>(nullptr, Slot::Alone(device, 40, 40))}; }
+  Sprite OnNewPage() {
+    return {.size = {40, 40},
+            .page = std::make_shared<TexturePage>(nullptr, TextureSlot::Alone(device, 40, 40))};
+  }
 
   Rect Extent(Vec2 Vertex::* member) const {
     const auto& vertices = list.Batches().front().vertices;
@@ -23,7 +26,7 @@ class DrawListTest : public testing::Test {
 
   NullGraphics device;
   ContentFiles files{{ContentFiles::ProgramFolder() / "content"}};
-  Slot glyphSlot = Slot::Alone(device, GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight);
+  TextureSlot glyphSlot = TextureSlot::Alone(device, GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight);
   Font font{files, device, glyphSlot};
   DrawList list;
   Sprite sprite = OnNewPage();

@@ -13,8 +13,8 @@ class PageCacheTest : public testing::Test {
  protected:
   /// Two such pages may lie idle, but not three.
   Page NewPage(bool kept = false) {
-    const auto page = std::make_shared<TexturePage>([] { return Bitmap{}; },
-                                                    Slot::Alone(device, 1000, PageCache::kIdlePixels / 2000));
+    const auto page = std::make_shared<TexturePage>(
+        [] { return Bitmap{}; }, TextureSlot::Alone(device, 1000, PageCache::kIdlePixels / 2000));
     cache.Add(page, kept);
     return page;
   }
@@ -31,7 +31,8 @@ TEST_F(PageCacheTest, ReleasesTheLongestUnseenAndNeverWhatShowsOrIsKept) {
     for (const Page& page : {kept, a, b, c, d}) marks += page->IsLoaded() ? 'x' : '.';
     return marks;
   };
-  while (cache.WarmUpStep()) {}
+  while (cache.WarmUpStep()) {
+  }
   EXPECT_EQ(loaded(), "x....");
   Show({a, b, c, d});
   EXPECT_EQ(loaded(), "xxxxx");

@@ -1,19 +1,19 @@
-#include "engine/gfx/Sheet.h"
+#include "engine/gfx/TextureSheet.h"
 
 #include "engine/core/Error.h"
 
 namespace simmer {
 
-Slot Slot::Alone(GraphicsDevice& device, int width, int height) {
-  return std::make_shared<Sheet>(device)->Reserve(width, height);
+TextureSlot TextureSlot::Alone(GraphicsDevice& device, int width, int height) {
+  return std::make_shared<TextureSheet>(device)->Reserve(width, height);
 }
 
-Rect Slot::Uv() const {
+Rect TextureSlot::Uv() const {
   const auto [across, down] = sheet->Size();
   return {{x / across, y / down}, {(x + width) / across, (y + height) / down}};
 }
 
-Slot Sheet::Reserve(int width, int height) {
+TextureSlot TextureSheet::Reserve(int width, int height) {
   if (width < 1 || width > kWidest) throw EngineError("a page cannot be {} pixels wide", width);
   const int columns = (width + kColumnWidth - 1) / kColumnWidth;
   const auto run = [&](int first) { return std::span(depths_).subspan(first, columns); };
@@ -23,14 +23,14 @@ Slot Sheet::Reserve(int width, int height) {
     if (depth(first) < depth(best)) best = first;
   }
 
-  const Slot slot{shared_from_this(), best * kColumnWidth, depth(best), width, height};
+  const TextureSlot slot{shared_from_this(), best * kColumnWidth, depth(best), width, height};
   std::ranges::fill(run(best), slot.y + height);
   width_ = std::max(width_, slot.x + width);
   height_ = std::max(height_, slot.y + height);
   return slot;
 }
 
-Texture& Sheet::Load() {
+Texture& TextureSheet::Load() {
   if (!texture_) texture_ = device_.CreateTexture(width_, height_);
   return *texture_;
 }

@@ -4,16 +4,16 @@
 
 namespace simmer {
 
-class Sheet;
+class TextureSheet;
 
 /// A rectangle of a sheet, in pixels from its top left corner.
-struct Slot {
+struct TextureSlot {
   /// All of a new sheet.
-  static Slot Alone(GraphicsDevice& device, int width, int height);
+  static TextureSlot Alone(GraphicsDevice& device, int width, int height);
   /// In the sheet's texture coordinates.
   Rect Uv() const;
 
-  std::shared_ptr<Sheet> sheet;
+  std::shared_ptr<TextureSheet> sheet;
   int x = 0;
   int y = 0;
   int width = 0;
@@ -21,15 +21,15 @@ struct Slot {
 };
 
 /// One texture, made on first use, with slots for pages. All that lies on one sheet can share a draw call.
-class Sheet : public std::enable_shared_from_this<Sheet> {
+class TextureSheet : public std::enable_shared_from_this<TextureSheet> {
  public:
   /// What every device supports.
   static constexpr int kWidest = 4096;
 
-  explicit Sheet(GraphicsDevice& device) : device_(device) {}
+  explicit TextureSheet(GraphicsDevice& device) : device_(device) {}
 
   /// Grows the sheet by a slot. All slots must be reserved before anything on it is drawn.
-  Slot Reserve(int width, int height);
+  TextureSlot Reserve(int width, int height);
   Vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
   Texture& Load();
