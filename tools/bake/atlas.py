@@ -12,7 +12,7 @@ import svg
 from common import cached, cached_text, digest, tools_digest
 
 PAGE_ROOM = (1024, 512)  # Decodes in a fraction of a frame.
-LARGEST_SHARING = 80_000  # Pixels.
+LARGEST_SHARING = 85_000  # Pixels.
 BLEED = 2  # Edge pixels are repeated this far, so that filtering never reaches a neighbour.
 SEVEN_BITS = bytes(value & 0xFE | value >> 7 for value in range(256))  # Looks the same, and packs better.
 GROUPS_FILE = "atlases.txt"

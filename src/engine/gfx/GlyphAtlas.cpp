@@ -9,6 +9,9 @@ constexpr int kShelfStep = 8;
 /// Larger glyphs are magnified from this size, so that any glyph fits a page many times over.
 constexpr float kLargestSize = 256;
 constexpr float kStepsPerPixel = 4;
+/// A glyph is drawn up to the middle of its clear border, so filtering stays inside it and the page around it
+/// needs no clearing.
+constexpr Vec2 kInset{0.5f, 0.5f};
 
 std::uint64_t Steps(float pixels) { return std::lround(pixels * kStepsPerPixel); }
 
@@ -29,7 +32,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size
   if (bitmap.width > 0) {
     const Vec2 extent{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     const float em = size * shrink;
-    glyph = {{offset / em, (offset + extent) / em}, Store(bitmap)};
+    glyph = {{(offset + kInset) / em, (offset + extent - kInset) / em}, Store(bitmap)};
   }
   return glyphs_[key] = glyph;
 }
@@ -39,18 +42,17 @@ Rect GlyphAtlas::Store(const Bitmap& bitmap) {
   const int left = std::exchange(shelf.used, shelf.used + bitmap.width);
   page_->Update(left, shelf.top, bitmap);
   const auto uv = [](float x, float y) { return Vec2{x / kPageWidth, y / kPageHeight}; };
-  return {uv(left, shelf.top + bitmap.height), uv(left + bitmap.width, shelf.top)};
+  return {uv(left + kInset.x, shelf.top + bitmap.height - kInset.y),
+          uv(left + bitmap.width - kInset.x, shelf.top + kInset.y)};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(const Bitmap& bitmap) {
   const int height = (bitmap.height + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : shelves_) {
-    if (shelf.height == height && shelf.used + bitmap.width <= kPageWidth - kMargin) return shelf;
+    if (shelf.height == height && shelf.used + bitmap.width <= kPageWidth) return shelf;
   }
-  const auto freeTop = [this] {
-    return shelves_.empty() ? kMargin : shelves_.back().top + shelves_.back().height;
-  };
-  if (freeTop() + height > kPageHeight - kMargin) StartPage();
+  const auto freeTop = [this] { return shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height; };
+  if (freeTop() + height > kPageHeight) StartPage();
   shelves_.push_back({freeTop(), height});
   return shelves_.back();
 }
@@ -60,7 +62,7 @@ void GlyphAtlas::StartPage() {
   page_.reset();
   const bool homeIsFree = pageAtHome_.expired();
   page_ = std::make_shared<TexturePage>(
-      [] { return Bitmap::Filled(kPageWidth, kPageHeight); },
+      [] { return Bitmap::Filled(1, 1); },
       homeIsFree ? home_ : TextureSlot::Alone(device_, kPageWidth, kPageHeight));
   if (homeIsFree) pageAtHome_ = page_;
   shelves_.clear();

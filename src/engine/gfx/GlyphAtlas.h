@@ -19,7 +19,7 @@ class GlyphAtlas {
   };
 
   static constexpr int kPageWidth = 2048;
-  static constexpr int kPageHeight = 1024;
+  static constexpr int kPageHeight = 768;
 
   /// The page lies in `home`, except for the rest of a frame that still shows the last one there.
   GlyphAtlas(GraphicsDevice& device, TextureSlot home) : device_(device), home_(std::move(home)) {}
@@ -29,14 +29,11 @@ class GlyphAtlas {
   const std::shared_ptr<TexturePage>& Page() const { return page_; }
 
  private:
-  /// Left clear all round, between the glyphs and whatever else is on the sheet.
-  static constexpr int kMargin = 1;
-
   /// A row of glyphs of about one height.
   struct Shelf {
     int top = 0;
     int height = 0;
-    int used = kMargin;
+    int used = 0;
   };
 
   /// Copies a picture onto the page and returns its texture coordinates.

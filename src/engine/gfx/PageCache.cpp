@@ -6,7 +6,14 @@ namespace simmer {
 
 void PageCache::Prepare(std::span<const Page> shown) {
   ReleaseIdle(shown);
-  for (const Page& page : shown) page->Prefetch();
+  // A page takes twice its size while it is decoded, so only a few are under way at a time.
+  constexpr int kUnderWay = 3;
+  std::vector<Page> missing;
+  std::ranges::remove_copy_if(shown, std::back_inserter(missing), &TexturePage::IsLoaded);
+  for (int next = 0; next < std::ssize(missing); ++next) {
+    for (const Page& page : missing | std::views::drop(next) | std::views::take(kUnderWay)) page->Prefetch();
+    missing[next]->Load();
+  }
   for (const Page& page : shown) page->Load();
 }
 
