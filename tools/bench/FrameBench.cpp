@@ -67,35 +67,34 @@ void MeasureWithdrawalScreen() {
   PrintFrames("withdrawal screen", meter, "over the full restaurant, scrolled, with its wheel turning");
 }
 
-/// The slowest frame of something that a new game does for the first time.
-double FirstTime(Driver& driver, const std::function<void()>& open) {
+using Opener = std::function<void(Driver&, const std::string&)>;
+
+/// Opens the cases one after the other in a new game, and returns the slowest frame of each, slowest first.
+auto FirstTimes(const std::vector<std::string>& cases, const Opener& open) {
+  Driver driver(RestaurantOptions());
+  FrameMeter meter(driver);
   OpenRestaurant(driver);
   LoadKeptPages();
-  FrameMeter meter(driver);
-  driver.Frame();
-  meter.Restart();
-  open();
-  driver.Wait(1);
-  return meter.SlowestMilliseconds();
-}
-
-/// The slowest of several cases, with the next two in the note. A miss is tried again, to rule out noise.
-void PrintSlowest(Figure figure, const std::vector<std::string>& cases,
-                  const std::function<void(Driver&, const std::string&)>& open) {
-  constexpr int kTries = 3;
-  Driver driver(RestaurantOptions());
   std::multimap<double, std::string, std::greater<>> times;
   for (const std::string& name : cases) {
-    double best = INFINITY;
-    for (int tries = 0; tries < kTries && best > figure.target; ++tries) {
-      best = std::min(best, FirstTime(driver, [&] { open(driver, name); }));
-    }
-    times.emplace(best, name);
+    meter.Restart();
+    open(driver, name);
+    driver.Wait(1);
+    times.emplace(meter.SlowestMilliseconds(), name);
+    UIManager::Instance().HideAllPopUp();
+    GameScene::Existing() ? LeaveLevel(driver) : driver.Wait(0.5);
   }
+  return times;
+}
+
+void PrintSlowest(Figure figure, const std::vector<std::string>& cases, const Opener& open) {
+  const auto times = FirstTimes(cases, open);
   figure.measured = times.begin()->first;
-  figure.note = fmt::format("of {}:", cases.size());
-  for (const auto& [time, name] : times | std::views::take(3))
+  figure.note = fmt::format("median of {}: {:.1f}; slowest:", times.size(),
+                            std::next(times.begin(), std::ssize(times) / 2)->first);
+  for (const auto& [time, name] : times | std::views::take(3)) {
     figure.note += fmt::format(" {} ({:.1f})", name, time);
+  }
   Print(figure);
 }
 

@@ -20,10 +20,6 @@ constexpr int kFoodDelivery = 100;
 DriverOptions RestaurantOptions() { return {.settings = {.variant = 1}}; }
 
 void OpenRestaurant(Driver& driver) {
-  driver.Quit();
-  Database::Changes erasures;
-  for (const auto& [key, text] : driver.Saves().ReadAll()) erasures[key] = std::nullopt;
-  driver.Saves().Write(erasures);
   // The booster tutorials would hold the taps.
   driver.Run(R"(set PBPropGuideData_key {"mdic_guideInfo":{"1":true,"5":true}})");
   driver.Launch();

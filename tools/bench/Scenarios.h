@@ -10,7 +10,7 @@ namespace simmer {
 /// The variant whose restaurant serves meals.
 DriverOptions RestaurantOptions();
 
-/// Starts a new player's game and waits for the main screen.
+/// Starts the game and waits for the main screen.
 void OpenRestaurant(Driver& driver);
 /// As the game does in the background, during its title screen.
 void LoadKeptPages();

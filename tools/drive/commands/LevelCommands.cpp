@@ -25,7 +25,7 @@ bool IsPopupWaiting() {
 
 bool IsPlayersTurn() {
   const GameScene* scene = GameScene::Existing();
-  return scene && ShowingPanels().empty() && scene->IsAtRest() && scene->taps.IsOpen();
+  return scene && scene->IsAtRest() && scene->taps.IsOpen() && ShowingPanels().empty();
 }
 
 void TapHintAway(Driver& driver) {
