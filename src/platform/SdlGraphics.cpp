@@ -48,9 +48,11 @@ void PrepareForDecoding() {
   // Left to the first use, this could happen on two threads at once.
   IMG_Init(IMG_INIT_WEBP);
 #ifdef __GLIBC__
-  // Otherwise the heap of each decoding thread holds on to the largest pictures that passed through it.
-  constexpr int kLargestHeapBlock = 256 * 1024;
-  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  // Touching fresh memory costs more than decoding does, so all threads reuse one heap that keeps its room.
+  constexpr int kMebibyte = 1 << 20;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 16 * kMebibyte);
+  mallopt(M_TRIM_THRESHOLD, 32 * kMebibyte);
 #endif
 }
 
