@@ -134,7 +134,8 @@ void GameDate::CashierHbToHb() {
 }
 
 int GameDate::RandomCashierHB() const {
-  const auto yuan = static_cast<float>(RedWithdrawData::Instance().redData.redIcon / kCoinsPerYuan);
+  const int wholeYuan = RedWithdrawData::Instance().redData.redIcon / kCoinsPerYuan;
+  const auto yuan = static_cast<float>(wholeYuan);
   const auto& bands = Tables().GetList<Config_CustomerCash>();
   for (const Config_CustomerCash& band : bands) {
     if (band.NowMin <= yuan && yuan < band.NowMax) return band.CustomerCash;

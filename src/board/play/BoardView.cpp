@@ -47,7 +47,9 @@ void BoardView::Measure(const rules::Grid& grid) {
 }
 
 Vec2 BoardView::Place(int cell) const {
-  return Vec2(cell % width_ - (width_ - 1) / 2.f, (height_ - 1) / 2.f - cell / width_) * Pitch();
+  const int column = cell % width_;
+  const int row = cell / width_;
+  return Vec2(column - (width_ - 1) / 2.f, (height_ - 1) / 2.f - row) * Pitch();
 }
 
 void BoardView::CreateBackgroundTiles(const Level& level) {

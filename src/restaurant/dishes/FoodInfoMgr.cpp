@@ -49,6 +49,6 @@ void FoodInfoMgr::SetDataInfo(int id, int lv, bool isUnlock, bool isCanUse) {
   ReportToDishEvent(id, lv);
 }
 
-void FoodInfoMgr::LoadConfig() { throw EngineError("FoodInfoMgr::LoadConfig is not implemented"); }
+void FoodInfoMgr::LoadConfig() { throw EngineError("the dish rows cannot be loaded ahead"); }
 
 }  // namespace simmer

@@ -4,8 +4,4 @@ namespace simmer {
 
 SIMMER_COMPONENT(BackPanel);
 
-void BackPanel::Start() {
-  AddOverrideListen(*exitBtn, [this] { Hide(); });
-}
-
 }  // namespace simmer

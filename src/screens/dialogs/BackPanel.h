@@ -1,17 +1,10 @@
 #pragma once
 
-#include "ui/panels/UIBase.h"
+#include "screens/dialogs/NoticePanel.h"
 
 namespace simmer {
 
 /// Welcomes the player back.
-class BackPanel : public UIBase {
- public:
-  Ref<Button> exitBtn;
-  SIMMER_BIND(UIBase, exitBtn)
-
- private:
-  void Start() override;
-};
+class BackPanel : public NoticePanel {};
 
 }  // namespace simmer

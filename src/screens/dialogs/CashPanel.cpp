@@ -4,8 +4,4 @@ namespace simmer {
 
 SIMMER_COMPONENT(CashPanel);
 
-void CashPanel::Start() {
-  AddOverrideListen(*exitBtn, [this] { Hide(); });
-}
-
 }  // namespace simmer

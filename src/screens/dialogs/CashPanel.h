@@ -1,17 +1,10 @@
 #pragma once
 
-#include "ui/panels/UIBase.h"
+#include "screens/dialogs/NoticePanel.h"
 
 namespace simmer {
 
 /// A plain notice about the cash desk.
-class CashPanel : public UIBase {
- public:
-  Ref<Button> exitBtn;
-  SIMMER_BIND(UIBase, exitBtn)
-
- private:
-  void Start() override;
-};
+class CashPanel : public NoticePanel {};
 
 }  // namespace simmer

@@ -4,8 +4,4 @@ namespace simmer {
 
 SIMMER_COMPONENT(FoodNotEnoughPopPanel);
 
-void FoodNotEnoughPopPanel::Start() {
-  AddOverrideListen(*exitBtn_Button, [this] { Hide(); });
-}
-
 }  // namespace simmer

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "ui/panels/UIBase.h"
+#include "screens/dialogs/NoticePanel.h"
 
 namespace simmer {
 
 /// A plain notice that the food has run out.
-class FoodNotEnoughPopPanel : public UIBase {
- public:
-  Ref<Button> exitBtn_Button;
-  SIMMER_BIND(UIBase, exitBtn_Button)
-
- private:
-  void Start() override;
-};
+class FoodNotEnoughPopPanel : public NoticePanel {};
 
 }  // namespace simmer

@@ -4,8 +4,4 @@ namespace simmer {
 
 SIMMER_COMPONENT(GetCashierAwardPopPanel);
 
-void GetCashierAwardPopPanel::Start() {
-  AddOverrideListen(*exitBtn_Button, [this] { Hide(); });
-}
-
 }  // namespace simmer

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "ui/panels/UIBase.h"
+#include "screens/dialogs/NoticePanel.h"
 
 namespace simmer {
 
 /// A plain notice of the cash desk's takings.
-class GetCashierAwardPopPanel : public UIBase {
- public:
-  Ref<Button> exitBtn_Button;
-  SIMMER_BIND(UIBase, exitBtn_Button)
-
- private:
-  void Start() override;
-};
+class GetCashierAwardPopPanel : public NoticePanel {};
 
 }  // namespace simmer
