@@ -27,9 +27,9 @@ std::filesystem::path ContentFolder() {
 }  // namespace
 
 DesktopGame::DesktopGame(BuildSettings settings, const std::filesystem::path& saveFolder)
-    : database_(saveFolder),
+    : database_(OpenSaves(saveFolder)),
       game_(std::move(settings), ContentFiles({ContentFolder()}), std::random_device()(),
-            {graphics_, audio_, database_, http_, clock_}) {
+            {graphics_, audio_, *database_, http_, clock_}) {
   game_.app.Get<DeviceLocale>().language = PreferredLanguage();
   WebBrowser::Instance().OnOpen.Subscribe(game_.app, ShowInBrowser);
 }

@@ -7,7 +7,7 @@
 #include "platform/SdlAudio.h"
 #include "platform/SdlGraphics.h"
 #include "platform/SdlWindow.h"
-#include "platform/SqliteDatabase.h"
+#include "platform/SaveFolder.h"
 #include "platform/SystemClock.h"
 #include "platform/WindowInput.h"
 
@@ -28,7 +28,7 @@ class DesktopGame {
   using Clock = std::chrono::steady_clock;
 
   // The saves come first, so that a second copy of the game stops before it opens a window.
-  SqliteDatabase database_;
+  std::unique_ptr<Database> database_;
   SdlWindow window_{"咕嘟小馆"};
   SdlGraphics graphics_{window_};
   SdlAudio audio_;

@@ -6,8 +6,6 @@
 
 #include <cstring>
 
-#include "engine/core/Error.h"
-
 namespace simmer {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
@@ -18,7 +16,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     throw EngineError("cannot use the save folder {}: {}", folder.string(), std::strerror(errno));
   if (flock(file_, LOCK_EX | LOCK_NB) != 0) {
     close(file_);
-    throw EngineError("another copy of the game is already running on the save folder {}", folder.string());
+    throw FolderTaken("another copy of the game is already running on the save folder {}", folder.string());
   }
 }
 

@@ -19,13 +19,18 @@ constexpr int kRestMilliseconds = 40;
 constexpr int kAnyChannel = -1;
 constexpr int kEndlessly = -1;
 
+void Limit(void* limiter, Uint8* mix, int bytes) {
+  static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
+}
+
 }  // namespace
 
 void SdlAudio::Free::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 void SdlAudio::Free::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
 SdlAudio::SdlAudio() {
-  open_ = Mix_OpenAudioDevice(kBakedRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+  // Floats add up past full scale unharmed, so the limiter gets to see the whole of a loud moment.
+  open_ = Mix_OpenAudioDevice(kBakedRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0;
   if (!open_) {
     Log("playing without sound: {}", Mix_GetError());
     return;
@@ -33,10 +38,12 @@ SdlAudio::SdlAudio() {
   Mix_AllocateChannels(kVoices);
   Mix_Volume(kAnyChannel, kVolume);
   Mix_VolumeMusic(kVolume);
+  Mix_SetPostMix(Limit, &limiter_);
 }
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
+  Mix_SetPostMix(nullptr, nullptr);
   music_.reset();
   sounds_.clear();
   Mix_CloseAudio();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Limiter.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -39,6 +40,8 @@ class SdlAudio : public AudioDevice {
   Sound& Load(std::string_view cue);
 
   bool open_ = false;
+  /// Belongs to the mixing thread.
+  Limiter limiter_;
   std::unique_ptr<_Mix_Music, Free> music_;
   std::map<std::string, Sound, std::less<>> sounds_;
 };

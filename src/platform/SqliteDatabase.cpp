@@ -9,12 +9,15 @@ namespace simmer {
 
 namespace {
 
+constexpr const char* kReadAll = "SELECT key, value FROM saves";
+
 class SqliteError : public EngineError {
  public:
   explicit SqliteError(sqlite3* connection)
       : EngineError("save database: {}", sqlite3_errmsg(connection)), code_(sqlite3_errcode(connection)) {}
 
-  bool IsDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
+  /// Our statements are sound, so a plain error, such as an unknown column, is the file's doing too.
+  bool IsDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR; }
 
  private:
   int code_;
@@ -77,10 +80,13 @@ bool SqliteDatabase::Open() try {
   const int result = sqlite3_open(file_.c_str(), &connection);
   connection_.reset(connection);
   if (result != SQLITE_OK) throw SqliteError(connection);
+  // A connection that shares with nobody needs no index file, and so can read its saves on a full disk.
+  Execute(connection, "PRAGMA locking_mode = EXCLUSIVE");
   if (!IsIntact(connection)) return false;
   Execute(connection, "PRAGMA journal_mode = WAL");
   Execute(connection, "PRAGMA synchronous = NORMAL");
   Execute(connection, "CREATE TABLE IF NOT EXISTS saves (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  Execute(connection, kReadAll);
   return true;
 } catch (const SqliteError& error) {
   if (!error.IsDamage()) throw;
@@ -95,7 +101,7 @@ void SqliteDatabase::SetAside() {
   for (int n = 1; spare.empty() || std::filesystem::exists(spare); ++n)
     spare = fmt::format("{}.damaged.{}", file_, n);
   Log("{} is damaged. It is kept as {}, and the game starts afresh.", file_, spare);
-  for (const char* suffix : {"", "-wal", "-shm"}) {
+  for (const char* suffix : {"", "-wal"}) {
     std::error_code not_there;
     std::filesystem::rename(file_ + suffix, spare + suffix, not_there);
   }
@@ -103,7 +109,7 @@ void SqliteDatabase::SetAside() {
 
 Database::Entries SqliteDatabase::ReadAll() {
   Entries entries;
-  Statement rows(connection_.get(), "SELECT key, value FROM saves");
+  Statement rows(connection_.get(), kReadAll);
   while (rows.Step()) entries.emplace(rows.Text(0), rows.Text(1));
   return entries;
 }

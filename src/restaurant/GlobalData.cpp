@@ -7,6 +7,17 @@
 
 namespace simmer {
 
+namespace {
+
+void Mend(BaseData& data) {
+  data.PlayingLevel = std::max(data.PlayingLevel, 1);
+  data.popularity = std::min<double>(data.popularity, kLargestSavedCount);
+  for (double* amount : {&data.Coin, &data.popularity, &data.Earn_Max, &data.CashierDeskCoins})
+    *amount = std::max(*amount, 0.0);
+}
+
+}  // namespace
+
 BaseData::BaseData() {
   const auto& start = Tables().At<Config_scense>(1);
   Coin = start.InitialCash;
@@ -16,7 +27,7 @@ BaseData::BaseData() {
 
 void GlobalData::LoadData() {
   if (!Saves().Has(mLocalKey)) IDebug::Log("mBaseData为空");
-  GetData = Saves().LoadOr<BaseData>(mLocalKey);
+  GetData = Saves().LoadOr<BaseData>(mLocalKey, {}, Mend);
   GetData.ClientIsCanEnter = true;
   GetData.AdminIsCanEnter = false;
   GetData.EnterClient = GetData.AdminClient = GetData.AttractClient = 0;

@@ -8,14 +8,14 @@
 #include "engine/data/MemoryDatabase.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/ScrollView.h"
-#include "platform/SqliteDatabase.h"
+#include "platform/SaveFolder.h"
 
 namespace simmer {
 namespace {
 
 std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder) {
   if (folder.empty()) return std::make_unique<MemoryDatabase>();
-  return std::make_unique<SqliteDatabase>(folder);
+  return OpenSaves(folder);
 }
 
 /// A comment starts at a '#' that opens a word: host answers hold others.
@@ -69,12 +69,14 @@ void Driver::Launch(double secondsLater) {
       options.settings, ContentFiles(std::move(folders)), options.seed + launches_++,
       Devices{*graphics_, audio, *database_, http, clock, options.scriptedHost ? &host : nullptr},
       options.firstScene);
+  game_->app.AtFrameEnd.Subscribe(game_->app, [this] { afterCommit(); });
   Frame();
 }
 
 void Driver::Quit() {
   FailOnEngineError();
   game_.reset();
+  afterCommit();
 }
 
 Game& Driver::Running() {

@@ -68,6 +68,8 @@ class Driver {
   ScriptedHost host;
   /// Runs at the end of every frame, if set.
   std::function<void()> afterFrame;
+  /// Runs whenever the saves should be whole: after a frame, a pause or the end of a run.
+  std::function<void()> afterCommit = [] {};
 
  private:
   void FailOnEngineError();

@@ -36,9 +36,11 @@ constexpr Count kCounts[] = {
     {"GameScenseData_localkey", nullptr},
 };
 
-/// A count without a field stands for every number in its record.
-void CheckCounts() {
+/// A count without a field stands for every number in its record. What the monkey was `given` is not
+/// the game's doing: a damaged record lies as it is until the game first asks for it.
+void CheckCounts(const Database::Entries& given) {
   for (const auto& [key, field] : kCounts) {
+    if (given.contains(key) && given.at(key) == Saves().Raw(key)) continue;
     const auto record = Json::Parse(Saves().Raw(key).value_or("{}"));
     for (const auto& [name, value] : record->AsObject()) {
       if ((!field || name == field) && value.IsNumber() && value.AsDouble() < 0) {
@@ -63,11 +65,12 @@ Monkey::Monkey(Driver& driver)
       host_(driver.host, random_) {}
 
 void Monkey::Play(int events) {
+  const Database::Entries given = driver_.Saves().ReadAll();
   for (int event = 1; event <= events; ++event) {
     try {
       Act();
       Wait(kBetweenEvents);
-      CheckCounts();
+      CheckCounts(given);
       CheckWayOn();
     } catch (const std::exception& error) {
       throw EngineError("event {}, showing {}: {}", event, ShowingPanelsJson(), error.what());

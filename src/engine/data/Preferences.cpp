@@ -9,9 +9,8 @@ namespace {
 std::string StoreKey(std::string_view key) { return fmt::format("prefs/{}", key); }
 
 template <class T>
-T Read(const SaveStore& store, std::string_view key, T fallback) {
-  const auto text = store.Raw(StoreKey(key));
-  return text ? ParseRecord<T>(*text).value_or(fallback) : fallback;
+T Read(SaveStore& store, std::string_view key, T fallback) {
+  return store.LoadOr(StoreKey(key), std::move(fallback));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace simmer {
 class SaveStore;
 
 /// Single numbers and texts by key. They live in the save store as "prefs/<key>", and so commit with the
-/// records. A key that is missing, or holds another kind of value, reads as the fallback.
+/// records. A key that is missing reads as the fallback; so does one of another kind, which is kept aside.
 class Preferences {
  public:
   explicit Preferences(SaveStore& store) : store_(store) {}

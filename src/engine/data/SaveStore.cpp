@@ -43,11 +43,21 @@ bool SaveStore::Commit() {
 }
 
 void SaveStore::SetAside(std::string_view key) {
+  Log("The saved record {} cannot be read. It is kept as {}.", key, KeepCopy(key));
+  Delete(key);
+}
+
+void SaveStore::StoreIfMended(std::string_view key, const Json& read, const Json& mended) {
+  if (read.Dump() == mended.Dump()) return;
+  Log("The saved record {} held impossible values, now mended. It is kept as {}.", key, KeepCopy(key));
+  SaveRaw(key, mended.Dump());
+}
+
+std::string SaveStore::KeepCopy(std::string_view key) {
   std::string spare;
   for (int n = 1; spare.empty() || Has(spare); ++n) spare = fmt::format("{}.unreadable.{}", key, n);
-  Log("The saved record {} cannot be read. It is kept as {}.", key, spare);
   SaveRaw(spare, *Raw(key));
-  Delete(key);
+  return spare;
 }
 
 }  // namespace simmer

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/Bounds.h"
 #include "engine/data/Database.h"
 #include "engine/data/Records.h"
 
@@ -18,20 +19,28 @@ class SaveStore {
   SaveStore(const SaveStore&) = delete;
   ~SaveStore() { Commit(); }
 
-  /// Empty when nothing is stored. A record that cannot be read counts as none, and is kept aside under
-  /// "<key>.unreadable.<n>".
+  /// Corrects a record that reads well but that play cannot have produced, such as one with an unknown id.
   template <class T>
-  std::optional<T> Load(std::string_view key) {
+  using Mend = std::type_identity_t<void (*)(T&)>;
+
+  /// Empty when nothing is stored. A record that cannot be read counts as none; one that can has its numbers
+  /// brought in bounds and is mended. Whatever this changes is first kept as "<key>.unreadable.<n>".
+  template <class T>
+  std::optional<T> Load(std::string_view key, Mend<T> mend = nullptr) {
     const auto text = Raw(key);
     if (!text) return std::nullopt;
     auto record = ParseRecord<T>(*text);
-    if (!record) SetAside(key);
+    if (!record) return SetAside(key), std::nullopt;
+    const Json read = ToJson(*record);
+    BringInBounds(*record);
+    if (mend) mend(*record);
+    StoreIfMended(key, read, ToJson(*record));
     return record;
   }
 
   template <class T>
-  T LoadOr(std::string_view key, T fallback = {}) {
-    auto record = Load<T>(key);
+  T LoadOr(std::string_view key, T fallback = {}, Mend<T> mend = nullptr) {
+    auto record = Load<T>(key, mend);
     return record ? std::move(*record) : std::move(fallback);
   }
 
@@ -54,6 +63,9 @@ class SaveStore {
 
  private:
   void SetAside(std::string_view key);
+  void StoreIfMended(std::string_view key, const Json& read, const Json& mended);
+  /// Returns the key of the copy.
+  std::string KeepCopy(std::string_view key);
 
   Database& database_;
   Database::Entries entries_;

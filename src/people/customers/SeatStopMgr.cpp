@@ -11,11 +11,23 @@ constexpr int kTables = 6;
 
 int TableOf(int seatNum) { return seatNum / 2 + 1; }
 
+bool HasSkin(const SeatStopMgr::SeatInfo& diner) {
+  return SpineDataMgr::GetClient_AllDataAsset(diner.SkipTypeid, diner.CustomerType).back() != nullptr;
+}
+
+void Mend(OrderedMap<int, SeatStopMgr::SeatInfo>& tables) {
+  for (int table = 1; table <= kTables; ++table) tables[table].SeatIndex = table;
+  for (auto& [table, diner] : tables) {
+    diner.IsHavePeople =
+        diner.IsHavePeople && table <= kTables && TableOf(diner.SeatNum) == table && HasSkin(diner);
+  }
+}
+
 }  // namespace
 
 SeatStopMgr::SeatStopMgr() {
   for (int table = 1; table <= kTables; ++table) Dic_seatinfo[table].SeatIndex = table;
-  Dic_seatinfo = Saves().LoadOr(kKey, Dic_seatinfo);
+  Dic_seatinfo = Saves().LoadOr(kKey, Dic_seatinfo, Mend);
   SaveData();
   for (const auto& [table, info] : Dic_seatinfo) {
     if (info.IsHavePeople) IDebug::Log(fmt::format("需要恢复顾客:{}:{}", info.SeatIndex, info.SeatNum));

@@ -6,6 +6,8 @@
 
 #include "bridge/analytics/UmengDisMgr.h"
 #include "bridge/clock/GameClock.h"
+#include "config/GameTableExtension.h"
+#include "config/rows/Config_Dishes.h"
 #include "engine/App.h"
 #include "engine/AppServices.h"
 #include "engine/data/SaveStore.h"
@@ -19,6 +21,13 @@ constexpr std::string_view kSaveKey = "FoodData_Localkey";
 constexpr int kFirstDish = 1;
 
 using Entries = OrderedMap<int, FoodData::Data>;
+
+void Mend(Entries& dishes) {
+  for (const int id : dishes.Keys()) {
+    dishes[id].Lv = std::clamp(dishes[id].Lv, 1, FoodLookInfo::kMaxLv);
+    if (!Tables().Get<Config_Dishes>(id)) dishes.Remove(id);
+  }
+}
 
 struct DishRecord {
   DishRecord() { FoodData::LoadData(); }
@@ -36,7 +45,7 @@ double SecondsLeft(const FoodData::Data& dish) {
 void FoodData::Init() { Dishes(); }
 
 void FoodData::LoadData() {
-  Dishes() = Saves().LoadOr<Entries>(kSaveKey);
+  Dishes() = Saves().LoadOr<Entries>(kSaveKey, {}, Mend);
   if (Dishes().empty()) SetData(kFirstDish, 1, true, true);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/AppServices.h"
 #include "engine/data/SaveStore.h"
 #include "foundation/IDebug.h"
+#include "restaurant/staff/LaborerInfo.h"
 
 namespace simmer {
 namespace {
@@ -17,6 +18,10 @@ constexpr std::string_view kSaveKey = "LaborerData_Localkey";
 constexpr std::array kRoleNames{"Chef", "Waiter", "Cleaner", "Usher", "Cashier"};
 
 using RoleLevels = OrderedMap<LaborerData::RoleType, LaborerData::Data>;
+
+void Mend(RoleLevels& roles) {
+  for (auto& [type, role] : roles) role.Lv = std::clamp(role.Lv, 1, LaborerInfo::kMaxLv);
+}
 
 struct StaffRecord {
   StaffRecord() {
@@ -33,7 +38,7 @@ RoleLevels& Roles() { return App::Current().Get<StaffRecord>().levels; }
 void LaborerData::Init() { Roles(); }
 
 void LaborerData::LoadData() {
-  const auto saved = Saves().Load<RoleLevels>(kSaveKey);
+  const auto saved = Saves().Load<RoleLevels>(kSaveKey, Mend);
   Roles() = saved.value_or(RoleLevels{});
   if (!saved) SaveData();
 }

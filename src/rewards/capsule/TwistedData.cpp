@@ -41,7 +41,8 @@ void TwistedData::InitData() {
     StartNextTask();
     UpdateTwistedRed();
   }
-  if (!IsNewDay(data.lastLucky, GameClock::NowTime())) dayData = Saves().LoadOr<TwistedDayData>(dayDataKey);
+  const auto storedDay = Saves().LoadOr<TwistedDayData>(dayDataKey);
+  if (!IsNewDay(data.lastLucky, GameClock::NowTime())) dayData = storedDay;
   SaveData();
   SaveDayData();
 

@@ -3,6 +3,7 @@
 #include "bridge/analytics/UmengDisMgr.h"
 #include "bridge/clock/GameClock.h"
 #include "config/GameTableExtension.h"
+#include "config/rows/Config_Dishes.h"
 #include "engine/AppServices.h"
 #include "rewards/dish_event/Config_ShareRed.h"
 
@@ -11,10 +12,17 @@ namespace {
 
 constexpr int kEventDays = 7;
 
+void Mend(Data& data) {
+  for (const int id : data.Dic_otherInfo.Keys()) {
+    data.Dic_otherInfo[id].ID = id;
+    if (!Tables().Get<Config_Dishes>(id)) data.Dic_otherInfo.Remove(id);
+  }
+}
+
 }  // namespace
 
 void GameSchduleMgr::LoadData() {
-  const std::optional<Data> stored = Saves().Load<Data>(Key);
+  const std::optional<Data> stored = Saves().Load<Data>(Key, Mend);
   GetData = stored.value_or(Data{});
   if (stored) return;
   for (const Config_ShareRed& dish : Tables().GetList<Config_ShareRed>()) {

@@ -39,7 +39,7 @@ void TimedChanceCard::ShowChance(bool running) {
 void TimedChanceCard::CountDownTime() {
   const TimeSpan left = TimeSpan::FromSeconds(LuckyDraw::SecondsLeft());
   if (left > TimeSpan())
-    return txtTime->SetText("{:02}:{:02}", static_cast<int>(left.TotalMinutes()), left.Seconds());
+    return txtTime->SetText("{:02}:{:02}", static_cast<std::int64_t>(left.TotalMinutes()), left.Seconds());
   countdown_.Stop();
   ShowChance(false);
   onRanOut();

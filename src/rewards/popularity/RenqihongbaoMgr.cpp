@@ -12,6 +12,11 @@ namespace {
 
 constexpr const char* kSaveKey = "RenqihongbaoMgr";
 
+void Mend(RenqihongbaoMgr::Data& data) {
+  using enum RenqihongbaoMgr::State;
+  for (auto& [id, envelope] : data.Dic) envelope.State = std::clamp(envelope.State, Lock, GotReward);
+}
+
 /// AddHb announces its own balance on the counter that shows the account's red coins, which must stay.
 void PayBesideRedCoins(float yuan) {
   GameDate& economy = GameDate::Instance();
@@ -31,7 +36,7 @@ RenqihongbaoMgr::RenqihongbaoMgr() {
 }
 
 void RenqihongbaoMgr::LoadData() {
-  const std::optional<Data> stored = Saves().Load<Data>(kSaveKey);
+  const std::optional<Data> stored = Saves().Load<Data>(kSaveKey, Mend);
   GetData = stored.value_or(Data{});
   if (!stored) InitData();
 }

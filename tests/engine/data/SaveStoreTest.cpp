@@ -60,6 +60,26 @@ TEST(SaveStoreTest, UnreadableRecordsAreKeptAside) {
   }
 }
 
+struct Hoard {
+  int coins = 0;
+  int seat = -1;
+  float balance = 0;
+  OrderedMap<int, std::vector<int>> levels;
+  SIMMER_FIELDS(coins, seat, balance, levels)
+};
+
+TEST(SaveStoreTest, AnImpossibleRecordIsKeptAndMendedAndAPossibleOneLeftAlone) {
+  const std::string absurd = R"({"coins":-5,"seat":-9,"balance":1e99,"levels":{"1":[2147483647],"99":[]}})";
+  const std::string mended = R"({"coins":0,"seat":-1,"balance":1000000000.0,"levels":{"1":[1000000000]}})";
+  MemoryDatabase database;
+  database.entries = {{"hoard", absurd}};
+  for (int launch = 0; launch < 2; ++launch) {
+    const auto hoard = SaveStore(database).Load<Hoard>("hoard", [](Hoard& h) { h.levels.Remove(99); });
+    EXPECT_EQ(ToJson(hoard).Dump(), mended);
+    EXPECT_EQ(database.entries, (Database::Entries{{"hoard", mended}, {"hoard.unreadable.1", absurd}}));
+  }
+}
+
 TEST(SaveStoreTest, AFailedCommitIsTriedAgainWithThePreferences) {
   MemoryDatabase database;
   database.entries["old"] = "1";
