@@ -11,9 +11,10 @@ namespace {
 
 void Mend(BaseData& data) {
   data.PlayingLevel = std::max(data.PlayingLevel, 1);
-  data.popularity = std::min<double>(data.popularity, kLargestSavedCount);
-  for (double* amount : {&data.Coin, &data.popularity, &data.Earn_Max, &data.CashierDeskCoins})
-    *amount = std::max(*amount, 0.0);
+  data.Coin = std::max(data.Coin, 0.0);
+  // These end up in whole numbers.
+  for (double* amount : {&data.popularity, &data.Earn_Max, &data.CashierDeskCoins})
+    *amount = std::clamp<double>(*amount, 0, kLargestSavedCount);
 }
 
 }  // namespace

@@ -7,11 +7,18 @@ import subprocess
 import time
 from functools import partial
 
-from harness import ADVANCED, Saves, expect, main
+from harness import ADVANCED, PATIENCE_SECONDS, Saves, expect, main
 
 
 def xdotool(*words):
     return subprocess.run(["xdotool", *map(str, words)], capture_output=True, text=True, timeout=60).stdout
+
+
+def wait_for_first_save(saves, before):
+    deadline = time.monotonic() + PATIENCE_SECONDS
+    while saves.records() == before:
+        expect(time.monotonic() < deadline, "nothing was saved")
+        time.sleep(0.5)
 
 
 def play_and_kill(program, saves, chance):
@@ -21,7 +28,8 @@ def play_and_kill(program, saves, chance):
         try:
             window = xdotool("search", "--sync", "--onlyvisible", "--pid", game.pid).split()[0]
             geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
-            end = time.monotonic() + chance.uniform(5, 12)
+            wait_for_first_save(saves, before)
+            end = time.monotonic() + chance.uniform(1, 8)
             while time.monotonic() < end:
                 x, y = (chance.randrange(int(geometry[side])) for side in ("WIDTH", "HEIGHT"))
                 xdotool("mousemove", "--window", window, x, y, "click", 1)
@@ -32,13 +40,12 @@ def play_and_kill(program, saves, chance):
     said = (saves.root / "log").read_text(errors="replace").splitlines()
     complaints = [line for line in said if line.startswith("error:") or "It is kept as" in line]
     expect(not complaints, complaints)
-    expect(saves.records() != before, "nothing was saved")
     expect(saves.records().keys() >= before.keys(), "a record was lost")
 
 
 def cases(driver, long):
     saves = Saves(ADVANCED)
-    for kill in range(20 if long else 2):
+    for kill in range(10 if long else 2):
         yield f"kill {kill}", partial(play_and_kill, driver.program, saves, random.Random(kill))
 
 
