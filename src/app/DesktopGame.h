@@ -4,10 +4,10 @@
 
 #include "app/Game.h"
 #include "platform/CurlHttp.h"
+#include "platform/SaveFolder.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlGraphics.h"
 #include "platform/SdlWindow.h"
-#include "platform/SaveFolder.h"
 #include "platform/SystemClock.h"
 #include "platform/WindowInput.h"
 
