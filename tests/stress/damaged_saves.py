@@ -16,7 +16,7 @@ LONGEST_LIST_TRIED = 2
 
 
 def truncated(text):
-    return text[: len(text) // 2]
+    return "" if text.isdigit() else text[: len(text) // 2]  # Half a number is still a number.
 
 
 def of_another_type(text):
