@@ -19,6 +19,12 @@ TEST_P(MonkeyPlay, BreaksNothingEvenWithABadHost) {
       set piggyBankDataKey {"deposit": 9000})");
   }
   Run("launch\nmonkey 1500");
+
+  Relaunch();
+  Run("until_scene MainGame");
+  for (const auto& [key, text] : game.Saves().ReadAll()) {
+    EXPECT_THAT(key, Not(testing::HasSubstr(".unreadable."))) << "play saved what loading refuses: " << text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, MonkeyPlay, testing::Combine(testing::Values(1, 2, 3), testing::Bool()));

@@ -12,7 +12,8 @@ inline constexpr int kLargestSavedCount = 1'000'000'000;
 inline constexpr double kLargestSavedAmount = 1e15;
 
 /// Brings every number in a value into the range that play can produce. A whole number is a count, a level or
-/// an id, and so is not below 0, or below its field's default where that is negative.
+/// an id, and so is not below 0, or below its field's default where that is negative. A record names a
+/// field that may go below 0 as its `kSignedField`.
 template <class T>
 void BringInBounds(T& value, int least = 0) {
   if constexpr (std::same_as<T, int>) {
@@ -22,9 +23,12 @@ void BringInBounds(T& value, int least = 0) {
     value = std::clamp(value, -kLargest, kLargest);
   } else if constexpr (Record<T>) {
     std::vector<int> floors;
-    T{}.VisitFields([&]<class Field>(std::string_view, const Field& blank) {
+    T{}.VisitFields([&]<class Field>([[maybe_unused]] std::string_view name, const Field& blank) {
       floors.push_back(0);
       if constexpr (std::same_as<Field, int>) floors.back() = std::min(blank, 0);
+      if constexpr (requires { T::kSignedField; }) {
+        if (name == T::kSignedField) floors.back() = -kLargestSavedCount;
+      }
     });
     auto floor = floors.begin();
     value.VisitFields([&](std::string_view, auto& field) { BringInBounds(field, *floor++); });

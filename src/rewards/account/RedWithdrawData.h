@@ -38,6 +38,7 @@ struct RedData {
 /// The account's counters for one day.
 struct RedDayData {
   static constexpr int kPools = 3;
+  static constexpr std::string_view kSignedField = "todayVucher";
 
   int todayVucher = 0;  ///< Vouchers gained less vouchers spent on draws.
   DateTime lastLoginTime;

@@ -2,12 +2,16 @@
 
 #include "engine/fx/Line.h"
 #include "engine/gfx/DrawList.h"
+#include "engine/gfx/NullGraphics.h"
+#include "engine/gfx/TexturePage.h"
 
 namespace simmer {
 namespace {
 
 TEST(Line, RepeatsItsSpriteFromEndToEndWhateverTheOffset) {
-  const Sprite bolt{.size = {200, 100}};
+  NullGraphics device;
+  const Sprite bolt{.size = {200, 100},
+                    .page = std::make_shared<TexturePage>(nullptr, TextureSlot::Alone(device, 1, 1))};
   Line line;
   line.sprite = &bolt;
   line.thickness = 50;

@@ -2,6 +2,8 @@
 
 #include "engine/fx/Particles.h"
 #include "engine/gfx/DrawList.h"
+#include "engine/gfx/NullGraphics.h"
+#include "engine/gfx/TexturePage.h"
 #include "engine/scene/Stage.h"
 
 namespace simmer {
@@ -9,7 +11,9 @@ namespace {
 
 TEST(Particles, APooledBurstAppearsOnceWhereItIsPlacedAndStaysThere) {
   App app{{}, ContentFiles({})};
-  const Sprite dot{.size = {2, 2}};
+  NullGraphics device;
+  const Sprite dot{.size = {2, 2},
+                   .page = std::make_shared<TexturePage>(nullptr, TextureSlot::Alone(device, 1, 1))};
   Node& node = Scenes().Root().AddChild("Burst");
   Particles& particles = node.Add<Particles>();
   particles.sprite = {&dot};

@@ -41,6 +41,13 @@ TEST_F(RedWithdrawDataTest, CompletingAVoucherAddsABonusAndKeepsTheRest) {
   EXPECT_NEAR(Balances().voucherPro, gain - 0.05f, 1e-5);
 }
 
+TEST_F(RedWithdrawDataTest, SpendingMoreVouchersThanTodayBroughtIsRemembered) {
+  Today().todayVucher = -4;
+  Account().UpdateVoucher(1);
+  Relaunch();
+  EXPECT_EQ(Today().todayVucher, -3);
+}
+
 TEST_F(RedWithdrawDataTest, TheDayRollsOverOnlyAtALaunch) {
   Account().UpdateVoucher(2);
   Account().UpdateLuckys(1);
