@@ -35,9 +35,27 @@ void Game::Frame(float seconds) {
 }
 
 const DrawList& Game::Draw() {
-  drawList_.SetViewport(Viewport(graphics_.ScreenSize()));
+  const Vec2 screen = graphics_.ScreenSize();
+  const Rect area = Viewport(screen);
+  drawList_.SetViewport({{}, screen});
+  if (area.min.x > 0) DrawSideBars(area, screen.x);
+  drawList_.Narrow(area);
   app.Get<Compositor>().Draw(drawList_);
   return drawList_;
+}
+
+void Game::DrawSideBars(Rect area, float screenWidth) {
+  const Sprite* pattern = Sprites().Find("UI/backdrop");
+  if (!pattern) return;
+  // The pattern keeps the game's scale, and its tiles meet the game's edges.
+  const float scale = area.Size().x / DrawList::kReferenceSize.x;
+  const Vec2 size = area.Size() / scale;
+  const Paint paint{Color{}};
+  const float left = std::ceil(area.min.x / scale / pattern->size.x) * pattern->size.x;
+  drawList_.AddTiled(*pattern, Affine::Of(area.min, 0, {scale, scale}), {{-left, 0}, {0, size.y}}, paint);
+  const float right = (screenWidth - area.max.x) / scale;
+  drawList_.AddTiled(*pattern, Affine::Of(area.min, 0, {scale, scale}),
+                     {{size.x, 0}, {size.x + right, size.y}}, paint);
 }
 
 const DrawList& Game::Prepare() {

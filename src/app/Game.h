@@ -38,7 +38,7 @@ class Game {
   /// The same with its textures loaded, for GraphicsDevice::Present.
   const DrawList& Prepare();
 
-  /// The part of a screen that the game fills: one wider than 9:16 gets black bars at its sides.
+  /// The part of a screen that the game fills: one wider than 9:16 gets patterned bars at its sides.
   static Rect Viewport(Vec2 screen);
   /// From the device's pixels to the game's, both from the bottom left.
   Vec2 ToGameScreen(Vec2 devicePoint) const { return devicePoint - Viewport(graphics_.ScreenSize()).min; }
@@ -46,6 +46,8 @@ class Game {
   App app;
 
  private:
+  void DrawSideBars(Rect area, float screenWidth);
+
   GraphicsDevice& graphics_;
   DrawList drawList_;
 };

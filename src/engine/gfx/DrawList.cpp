@@ -115,6 +115,11 @@ void DrawList::SetViewport(Rect viewport) {
   Clear();
 }
 
+void DrawList::Narrow(Rect area) {
+  viewport_ = area.Intersection(viewport_);
+  clip_ = viewport_;
+}
+
 void DrawList::SetClip(std::optional<Rect> clip) { clip_ = clip ? clip->Intersection(viewport_) : viewport_; }
 
 bool DrawList::IsVisible(Rect screenBounds) const {

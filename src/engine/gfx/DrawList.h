@@ -37,6 +37,8 @@ class DrawList {
   /// Clears the list and sets the screen's rectangle, outside which nothing is drawn.
   void SetViewport(Rect viewport);
   Rect Viewport() const { return viewport_; }
+  /// Keeps what has been added, and from now on draws only within `area`, which becomes the viewport.
+  void Narrow(Rect area);
   /// Screen pixels to a reference pixel.
   float PixelScale() const { return viewport_.Size().x / kReferenceSize.x; }
 

@@ -54,6 +54,20 @@ TEST_F(DrawListTest, ClipsPositionsAndPictureAlike) {
   EXPECT_EQ(Extent(&Vertex::uv), (Rect{{0.5f, 0.25f}, {1, 1}}));
 }
 
+TEST_F(DrawListTest, NarrowingKeepsTheSideBarsAndClipsWhatFollows) {
+  list.SetViewport({{}, {1536, 2048}});
+  list.AddSprite(sprite, {}, {{0, 0}, {192, 2048}}, {});
+  list.Narrow({{192, 0}, {1344, 2048}});
+  EXPECT_FLOAT_EQ(list.PixelScale(), 1152.f / 750);
+  list.AddSprite(sprite, {}, {{100, 0}, {300, 100}}, {});
+  ASSERT_EQ(list.DrawCalls(), 1);
+  const auto& vertices = list.Batches().front().vertices;
+  ASSERT_EQ(vertices.size(), 8u);
+  EXPECT_EQ(vertices[0].position.x, 0) << "the bar drawn before narrowing stays";
+  for (std::size_t i = 4; i < 8; ++i)
+    EXPECT_GE(vertices[i].position.x, 192) << "nothing after it leaves the area";
+}
+
 TEST_F(DrawListTest, AFilledBarKeepsBothCaps) {
   sprite.slice = {15, 0, 15, 0};
   for (const auto [amount, width] : {std::pair{0.5f, 100.f}, {0.01f, 30.f}}) {
