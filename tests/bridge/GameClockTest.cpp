@@ -14,9 +14,9 @@ class GameClockTest : public ServicesTest {
  protected:
   static auto State() { return GameClock::ServerLoadTimeState().Get(); }
 
-  void StartWith(std::string time_host, HttpClient* client = nullptr) {
+  void StartWith(std::string time_host, HttpClient* client = nullptr, DeviceClock* device = nullptr) {
     settings.timeHost = std::move(time_host);
-    Launch(nullptr, client);
+    Launch(nullptr, client, device);
     GameClock::Init(GameUseTime::ServerTime);
   }
 
@@ -62,6 +62,22 @@ TEST_F(GameClockTest, CountsFromTheAnswersArrivalWhateverTheDeviceSays) {
   clock.Advance(1e6);
   app->PassBackgroundTime(60);
   EXPECT_EQ(GameClock::NowTime().ToIso(), kServerTime.AddSeconds(60).ToIso());
+}
+
+TEST_F(GameClockTest, TakesTheZoneOffsetOfTheServersDate) {
+  /// One hour ahead of UTC, two in the summer of 2030; it is winter on the device.
+  struct SummerClock : FakeClock {
+    SummerClock() : FakeClock({2030, 1, 10, 9}, TimeSpan::FromHours(1)) {}
+    TimeSpan ZoneOffset(DateTime utc) const override {
+      const bool summer = utc >= DateTime(2030, 3, 31, 1) && utc < DateTime(2030, 10, 27, 1);
+      return TimeSpan::FromHours(summer ? 2 : 1);
+    }
+  } device;
+  http.Serve("http://time/", {200, "1910000000"});
+  StartWith("time", nullptr, &device);
+  Wait(kFrame);
+  EXPECT_EQ(GameClock::NowTime().ToIso(), DateTime(2030, 7, 11, 13, 33, 20).ToIso());
+  Launch();  // The App must not outlive `device`.
 }
 
 TEST_F(GameClockTest, ShowsTheNoticeUntilARealServerComesUp) {

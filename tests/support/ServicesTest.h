@@ -25,11 +25,11 @@ class ServicesTest : public testing::Test {
   void TearDown() override { EXPECT_THAT(app->TakeErrors(), testing::IsEmpty()); }
 
   /// Ends the run, if there is one, and starts another on the same saves.
-  void Launch(Host* otherHost = nullptr, HttpClient* otherHttp = nullptr) {
+  void Launch(Host* otherHost = nullptr, HttpClient* otherHttp = nullptr, DeviceClock* otherClock = nullptr) {
     app.reset();
     app.emplace(settings, ContentFiles({content.Path(), ContentFiles::ProgramFolder() / "content"}));
     app->Lend<GraphicsDevice>(graphics);
-    ConnectServices(*app, database, clock, otherHttp ? *otherHttp : http, audio);
+    ConnectServices(*app, database, otherClock ? *otherClock : clock, otherHttp ? *otherHttp : http, audio);
     ConnectHost(*app, otherHost ? *otherHost : host);
   }
 
