@@ -22,6 +22,7 @@ TEST_F(PrizeWheelTest, EachSpinPaysOnceAndTheLastLeadsOnOnce) {
   auto& wheel = UIManager::Instance().ShowPopUp<Gamepanel_tabel_pb>();
   wheel.SetCloseBtnLogic([&] { ++left; });
   Run("until LotteryRewardPanel 10");
+  EXPECT_FALSE(AnyButtonAnswers(wheel));
   EXPECT_THAT(wheel.Tabel->Rotation(), testing::AnyOf(180, 240));
   Run("tap GetBtn\nwait 2.1\nexpect true in visible Gamepanel_tabel_pb/CloseBtn\ntap VideoClickBtn");
   AnswerVideo("0");
@@ -31,7 +32,9 @@ TEST_F(PrizeWheelTest, EachSpinPaysOnceAndTheLastLeadsOnOnce) {
   AnswerVideo("1");
   Run("wait 5.4");
   EXPECT_FALSE(AnyButtonAnswers(wheel));
-  Run("until LotteryRewardPanel\ntap GetBtn\nwait 10");
+  Run("until LotteryRewardPanel");
+  EXPECT_FALSE(AnyButtonAnswers(wheel));
+  Run("tap GetBtn\nwait 10");
   EXPECT_THAT(wheel.Tabel->Rotation(), testing::AnyOf(60, 120, 300));
   EXPECT_EQ(left, 1);
   EXPECT_EQ(Mywall_rewardMgr::Instance().GetRewardIndex(), 2);
