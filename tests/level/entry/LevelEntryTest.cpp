@@ -54,6 +54,8 @@ TEST_F(LevelEntryTest, AnUnreadableLevelLeadsToTheRestaurant) {
   EXPECT_TRUE(IsInRestaurant());
 
   GameControlMgr::Instance().ShowEnterGamePanel();
+  Run("wait 0.3");
+  EXPECT_EQ(Shown("TipShowPanel/Text"), "关卡加载失败");
   Run("wait 2\nexpect Gamepanel_start not in panels");
   EXPECT_TRUE(IsInRestaurant());
 }
