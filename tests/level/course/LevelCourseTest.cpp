@@ -1,4 +1,5 @@
 #include "board/kit/KorvaneManager.h"
+#include "bridge/ads/ModelAdControl.h"
 #include "engine/AppServices.h"
 #include "engine/data/Preferences.h"
 #include "level/LevelTest.h"
@@ -66,6 +67,30 @@ TEST_F(LevelCourseTest, ACollectableThatLandsAfterTheLastMoveStillWins) {
   Play({"f3", "f4", "22"}, {.limit = 1, .goal = Collect(Collectable, 2)});
   Run("cell 0 2\nuntil HB_OpenPanel");
   EXPECT_EQ(UIManager::Instance().Find("Gamepanel_noStep"), nullptr);
+}
+
+TEST_F(LevelCourseTest, EachWayOnFromAnOutcomeAsksForItsOwnInterstitial) {
+  Run(R"(set Mywall_rewardMgr_localkey {"GetIndex":1})");
+  LaunchAt();
+  // An installation's first interstitial is always dropped.
+  ModelAdControl::Instance().ShowInitAd("first");
+  const auto win = [&](const char* choice) {
+    UIManager::Instance().HideAllPopUp();
+    Play({"223"}, {.limit = 1, .goal = Collect(Block2, 2)});
+    Run(fmt::format("cell 0 0\nuntil HB_OpenPanel\n{}\nuntil Gamepanel_win_pb", choice));
+  };
+  win("tap Btn_Close");
+  EXPECT_EQ(Calls("GetExtraParams", {"win_hb_close_int"}), 1);
+  win("tap Btn_Open_Button\nanswer AndroidHelper AdCompleteCallback 1\nuntil HB_Infopanel\ntap "
+      "Btn_Collect_Button");
+  EXPECT_EQ(Calls("GetExtraParams", {"win_hb_half"}), 1);
+
+  UIManager::Instance().HideAllPopUp();
+  Play({"223"}, {.limit = 1});
+  Run("cell 0 0\nuntil Gamepanel_noStep\ntap Gamepanel_noStep/exitBtn_Button\nuntil Gamepanel_faild");
+  EXPECT_EQ(Calls("GetExtraParams", {"restart_half"}), 0);
+  Run("tap ReplayBtn_Button\nready");
+  EXPECT_EQ(Calls("GetExtraParams", {"restart_half"}), 1);
 }
 
 TEST_F(LevelCourseTest, OnlyTheNewestLevelUnlocksTheNext) {
