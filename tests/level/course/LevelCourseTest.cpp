@@ -125,6 +125,16 @@ TEST_F(LevelCourseTest, ATapSkipsTheAwardWhileRaysInFlightStillLand) {
   EXPECT_EQ(Scene().Rules().Cells().Boosters().size(), 14 - Scene().currentLimit);
 }
 
+TEST_F(LevelCourseTest, TheFirstLevelWonWithFewerThanTwentyMovesLeftIsReported) {
+  LaunchAt(1);
+  for (const auto& [limit, reports] : {std::pair{20, 1}, {21, 0}}) {
+    Play({"223"}, {.limit = limit, .goal = Collect(Block2, 2)});
+    Run("ready\ncell 0 0");
+    game.WaitUntil([] { return Scene().gameFinished; }, "the win");
+    EXPECT_EQ(Calls("EventTo5", {4}), reports) << limit;
+  }
+}
+
 TEST_F(LevelCourseTest, TheAwardWaitsForTheBoardToRest) {
   Play({"223"}, {.goal = Collect(Block2, 2)});
   Run("cell 0 0\nwait 3");
