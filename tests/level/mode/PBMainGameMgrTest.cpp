@@ -86,6 +86,24 @@ TEST_F(EnvelopeChainTest, OnlyThePlayersOwnReturnBringsAnInterstitialAndThenAnEn
       "HB_OpenPanel");
 }
 
+class FirstPlayHintTest : public LevelTest {};
+
+TEST_F(FirstPlayHintTest, ALevelsNewObstacleIsExplainedOncePerInstallation) {
+  const auto enter = [&](int level) {
+    Run(fmt::format(R"(set BaseData_Key {{"PlayingLevel":{}}})", level));
+    Run("launch\nuntil Gamepanel_target\nwait 3.5");
+  };
+  enter(63);
+  Run("expect true in visible DirArea\nexpect 小锅只能用道具消除！ in text PlayGuidePanel/Dir1\nexpect "
+      "点击任意位置开始游戏。 in text PlayGuidePanel/Dir2\ntap ClickArea");
+  game.Quit();
+  for (const int level : {63, 62}) {
+    enter(level);
+    Run("expect false in visible DirArea");
+    game.Quit();
+  }
+}
+
 class WalletTierTest : public LevelTest {};
 
 TEST_F(WalletTierTest, ATierIsReportedWhenTheBalanceIsPastItAndASmallOnesLevelsAreWon) {
