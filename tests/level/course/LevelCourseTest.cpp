@@ -81,6 +81,8 @@ TEST_F(LevelCourseTest, EachWayOnFromAnOutcomeAsksForItsOwnInterstitial) {
   };
   win("tap Btn_Close");
   EXPECT_EQ(Calls("GetExtraParams", {"win_hb_close_int"}), 1);
+  // The last move both ran out and won, and each ends the level.
+  Run(R"(expect "level_end":2 in record GAME_UMENGDISMGR_KEY2)");
   win("tap Btn_Open_Button\nanswer AndroidHelper AdCompleteCallback 1\nuntil HB_Infopanel\ntap "
       "Btn_Collect_Button");
   EXPECT_EQ(Calls("GetExtraParams", {"win_hb_half"}), 1);
