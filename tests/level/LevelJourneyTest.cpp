@@ -48,7 +48,12 @@ TEST_F(LevelJourneyTest, ANewInstallationWinsFourLevelsAndKeepsItsWallet) {
   Relaunch(600);
   Run("ready\nexpect \"level\":5, in board");
   EXPECT_EQ(Balance(), balance);
-  EXPECT_GE(envelopes, 4);
+  // Each won level's envelope, and from the third level on the one that a block carried.
+  for (int level = 1; level <= 4; ++level) {
+    Run(fmt::format(R"(expect "win_hb_get{}":true in record GAME_UMENGDISMGR_KEY)", level));
+    if (level >= 3) Run(fmt::format(R"(expect "xc_hb_get{}":true in record GAME_UMENGDISMGR_KEY)", level));
+  }
+  EXPECT_EQ(envelopes, 6);
   EXPECT_EQ(Mywall_rewardMgr::Instance().GetRewardIndex(), envelopes + 1);
 }
 
