@@ -38,6 +38,16 @@ TEST_F(OutlineMgrTest, ALongAbsenceEarnsFood) {
   EXPECT_FALSE(IsShowing("OutLinePanel"));
 }
 
+TEST_F(OutlineMgrTest, TheWelcomeBackWaitsUntilTheRestaurantIsOnScreen) {
+  OpenRestaurant();
+  Relaunch(600 * kMinute);
+  Manager().IsRunningGameScense.Set(true);
+  game.Wait(3);
+  EXPECT_FALSE(IsShowing("OutLinePanel"));
+  Manager().IsRunningGameScense.Set(false);
+  Run("until OutLinePanel 2");
+}
+
 TEST_F(OutlineMgrTest, TheVideoFillsTheStockOnceItIsWatched) {
   game.options.scriptedHost = true;
   ComeBackAfter(90, 100);
