@@ -41,11 +41,15 @@ class SoakTest : public PeopleTest {
   }
 
   static void ExpectNobodyInTheFurniture() {
-    for (const CharacterControl* walker : Spawner().mAllCharacter) {
-      const Vec2 at = walker->GetNode().Position();
+    std::vector<const Node*> people;
+    for (const CharacterControl* walker : Spawner().mAllCharacter) people.push_back(&walker->GetNode());
+    for (const WaiterControl* waiter : WaiterManager::Instance().waiterControl)
+      people.push_back(&waiter->GetNode());
+    for (const Node* person : people) {
       for (const DeskItem* desk : DeskData::deskItems()) {
-        const Vec2 offset = at - desk->GetNode().Position();
-        EXPECT_FALSE(Rect::Around({}, {1.1f, 0.7f}).Contains(offset)) << "on table " << desk->index;
+        const Vec2 offset = person->Position() - desk->GetNode().Position();
+        EXPECT_FALSE(Rect::Around({}, {1.1f, 0.7f}).Contains(offset))
+            << person->name << " on table " << desk->index;
       }
     }
   }

@@ -122,10 +122,12 @@ TEST_F(VisitTest, InVariantTwoATapOrdersAndALingeringDinerIsBackAfterARelaunch) 
                       diner.spineObj.mObj->Scale(), diner.GetNode().Position());
   };
   const auto look = lookOf(customer);
+  const std::string label = customer.GetTalkBox().RedDir->GetText();
 
   Reopen();
   GamePeopleAI& diner = Spawner().mAllCharacter.at(0)->GetNode().Get<GamePeopleAI>();
   EXPECT_EQ(lookOf(diner), look);
+  EXPECT_EQ(diner.GetTalkBox().RedDir->GetText(), label);
   EXPECT_FALSE(DeskControl::Instance().GetSeatState(0));
   const double coins = Economy().Data().Coin;
   game.Tap(diner.GetTalkBox().RedTalkBtn->GetNode());

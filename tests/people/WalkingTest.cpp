@@ -49,6 +49,14 @@ TEST_F(WalkingTest, OnlyTheLatestRequestCallsBackAndOnlyOnce) {
   EXPECT_EQ(arrivals, "nowhere first again ");
   EXPECT_FALSE(walker.isWalk);
   EXPECT_EQ(Where(walker), Slot(1)->Position());
+
+  // A request for the spot where the walker stands is still underway for a frame, and then arrives.
+  walker.GoToPoint(Slot(1), [&] { arrivals += "here "; });
+  game.Frame();
+  EXPECT_TRUE(walker.isWalk);
+  EXPECT_EQ(arrivals, "nowhere first again ");
+  game.Wait(1);
+  EXPECT_EQ(arrivals, "nowhere first again here ");
 }
 
 TEST_F(WalkingTest, StopsBesideABlockedTargetAndLeavesAMaskedSeat) {

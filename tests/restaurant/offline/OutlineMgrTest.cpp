@@ -1,3 +1,4 @@
+#include "restaurant/GameControlMgr.h"
 #include "restaurant/offline/OutlineMgr.h"
 #include "support/RestaurantTest.h"
 
@@ -36,6 +37,24 @@ TEST_F(OutlineMgrTest, ALongAbsenceEarnsFood) {
   Run("tap OutLinePanel/Getbtn_Button");
   EXPECT_EQ(Economy().GetFood(), 300);
   EXPECT_FALSE(IsShowing("OutLinePanel"));
+
+  // The restaurant greets a returning player once a run, not after every level.
+  GameControlMgr::Instance().OnEnterGame();
+  Run("until_scene GameScene\nwait 2");
+  GameControlMgr::Instance().ExitGame();
+  game.Wait(5);
+  EXPECT_EQ(Run("panels"), R"(["MainPanel"])");
+  EXPECT_EQ(Economy().GetFood(), 300);
+}
+
+TEST_F(OutlineMgrTest, TheWelcomeBackWaitsUntilTheRestaurantIsOnScreen) {
+  OpenRestaurant();
+  Relaunch(600 * kMinute);
+  Manager().IsRunningGameScense.Set(true);
+  game.Wait(3);
+  EXPECT_FALSE(IsShowing("OutLinePanel"));
+  Manager().IsRunningGameScense.Set(false);
+  Run("until OutLinePanel 2");
 }
 
 TEST_F(OutlineMgrTest, TheVideoFillsTheStockOnceItIsWatched) {

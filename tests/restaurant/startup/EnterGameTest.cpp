@@ -1,6 +1,11 @@
 #include "engine/Widgets.h"
+#include "restaurant/boosts/ActivitySystem.h"
+#include "restaurant/boosts/HotSellControl.h"
+#include "restaurant/dishes/FoodInfoMgr.h"
+#include "restaurant/fixtures/FitmentControl.h"
 #include "restaurant/inflow/AttractSystem.h"
 #include "restaurant/player/LevelInfoMgr.h"
+#include "restaurant/staff/LaborerMgr.h"
 #include "restaurant/startup/MGameInitMgr.h"
 #include "restaurant/startup/MainGame.h"
 #include "support/RestaurantTest.h"
@@ -27,6 +32,38 @@ TEST_F(EnterGameTest, EveryVariantReachesAWorkingRestaurant) {
     game.Quit();
   }
 }
+
+class EnterGameVariantTest : public RestaurantTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EnterGameVariantTest, WhatThePlayerOwnsOutlastsARelaunchAndADayChange) {
+  using enum LaborerData::RoleType;
+  game.options.settings.variant = GetParam();
+  Launch();
+  Run("until_scene MainGame 5\nwait 1");
+  Economy().AddCoins(-700);
+  FitmentControl::Instance().Using(FitymentType::Plant, 1, 2);
+  FoodInfoMgr::Instance().SetDataInfo(3, 2, true, true);
+  LaborerMgr::Instance().UpdateInfo(Usher, 3);
+  AttractSystem::Instance().Expend(4);
+  ActivitySystem::Instance().EarnActive();
+  HotSellControl::Instance().AddHotSellFill(3);
+
+  for (const double later : {0.0, kDay}) {
+    Relaunch(later);
+    Run("until_scene MainGame 5\nwait 1");
+    SCOPED_TRACE(fmt::format("{} s later", later));
+    EXPECT_EQ(Economy().GameCoin.Get(), 1300);
+    EXPECT_EQ(FitmentControl::Instance().GetInfoUsingLv(FitymentType::Plant, 1), 2);
+    EXPECT_EQ(FoodInfoMgr::Instance().GetInfo(3).Lv, 2);
+    EXPECT_EQ(LaborerMgr::Instance().GetInfo(Usher).Lv, 3);
+    EXPECT_EQ(HotSellControl::Instance().mData.hotSellFill, 3);
+    // Charges come back with time, and the day's boosts with the day.
+    EXPECT_EQ(AttractSystem::Instance().Remains.Get(), later == 0 ? 6 : 10);
+    EXPECT_EQ(ActivitySystem::Instance().mData.Day_Remain_earn, later == 0 ? 4 : 5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, EnterGameVariantTest, testing::Values(1, 2, 3));
 
 TEST_F(EnterGameTest, OnlyAFirstLaunchLogsInAndOnlyALaterOneShowsTheSplash) {
   game.options.scriptedHost = true;
