@@ -1,5 +1,5 @@
-#include "engine/ui/Text.h"
 #include "rewards/AccountFixture.h"
+#include "rewards/ScreenTexts.h"
 #include "rewards/withdrawal/WithdrawHistory.h"
 #include "rewards/withdrawal/WithdrawRecordUI.h"
 #include "rewards/withdrawal/WithdrawSucceedUI.h"
@@ -88,11 +88,8 @@ TEST_F(WithdrawUITest, TheHostsTextsShowTheirTagsAsTheyAre) {
   LaunchStage();
   Run("open WithdrawRecordUI\nwait 0.3\nanswer AndroidHelper IntAdExtraParamsCallback "
       "<size=90>7</size>\nwait 0.1");
-  Text& id = Scenes().At("WithdrawRecordUI/txtID").Get<Text>();
-  EXPECT_EQ(id.GetText(), "用户ID：<size=90>7</size>");
-  const float asTheyAre = id.PreferredSize().x;
-  id.SetText(id.GetText());
-  EXPECT_GT(asTheyAre, id.PreferredSize().x);
+  EXPECT_EQ(TextOf("WithdrawRecordUI/txtID"), "用户ID：<size=90>7</size>");
+  EXPECT_TRUE(ShowsItsTags("WithdrawRecordUI/txtID"));
 }
 
 TEST_F(WithdrawUITest, AHistoryWithoutDataGivesNoList) {
