@@ -26,6 +26,12 @@ class AccountFixture : public GameTest {
   int CallsOf(std::string_view method) const {
     return static_cast<int>(std::ranges::count(game.host.calls, method, &ScriptedHost::RecordedCall::method));
   }
+  /// Where in the scripted host's calls that method first came, or -1.
+  int FirstCallOf(std::string_view method) const {
+    const auto& calls = game.host.calls;
+    const auto found = std::ranges::find(calls, method, &ScriptedHost::RecordedCall::method);
+    return found == calls.end() ? -1 : static_cast<int>(found - calls.begin());
+  }
 };
 
 }  // namespace simmer

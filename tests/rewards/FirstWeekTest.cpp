@@ -1,9 +1,13 @@
+#include "config/GameTableExtension.h"
 #include "engine/scene/Camera.h"
 #include "people/visitor/AdminManger.h"
+#include "restaurant/dishes/FoodInfoMgr.h"
 #include "rewards/EventsFixture.h"
 #include "rewards/account/RedWithdrawData.h"
 #include "rewards/calendar/SignInItemMgr.h"
 #include "rewards/capsule/TwistedData.h"
+#include "rewards/dish_event/Config_ShareRed.h"
+#include "rewards/dish_event/GameSchduleMgr.h"
 #include "rewards/newcomer/LlimitHbManager.h"
 #include "rewards/piggy_bank/PiggyBankData.h"
 #include "rewards/plan/SevenWithdrawDataMgr.h"
@@ -38,6 +42,23 @@ class FirstWeekTest : public EventsFixture {
     for (const char* path : {"SeveBtn", "WithdrawBtn", "WithdrawSucceedUI/btnClose1"}) Tap(path);
     EXPECT_TRUE(IsVisible("SevenWithdrawPanel/GotBtn"));
     Tap("SevenWithdrawPanel/CloseBtn");
+  }
+
+  /// Brings one more dish to its top level, and sets it on the feast's table.
+  void ServeDish(int id) {
+    FoodInfoMgr::Instance().SetDataInfo(id, 3, true, true);
+    Tap("GameShrebtn");
+    Tap(fmt::format("Dish{}/GetBtn", id));
+    Tap("GameSchdulePanel/CloseBtn");
+  }
+
+  static int DishesServed() {
+    int served = 0;
+    for (const auto& row : Tables().GetList<Config_ShareRed>()) {
+      const auto* dish = GameSchdule::GameSchduleMgr::Instance().GetOtherInfo(row.ID);
+      served += dish && dish->State == GameSchdule::CompleteState::GotReward;
+    }
+    return served;
   }
 
   /// Taps every cell, and returns how many are stamped.
@@ -127,7 +148,10 @@ TEST_F(FirstWeekTest, EveryFeatureKeepsItsDailyLimitAcrossRelaunches) {
     EXPECT_EQ(SignIn(), week);
     EXPECT_EQ(TakeGifts(), 3);
     EXPECT_EQ(IsVisible("GameShrebtn"), day <= 7);
-    if (day <= 7) DoPlanDay(day);
+    if (day <= 7) {
+      DoPlanDay(day);
+      ServeDish(day);
+    }
     EXPECT_EQ(DrawCapsules(), 10);
     EXPECT_EQ(RaidPiggyBank(), day == 1 ? 0 : CoinsOf(0.3f));
     EXPECT_EQ(SpinWheel(), CoinsOf(1.2f) + CoinsOf(2.5f));
@@ -139,6 +163,7 @@ TEST_F(FirstWeekTest, EveryFeatureKeepsItsDailyLimitAcrossRelaunches) {
     EXPECT_EQ(RaidPiggyBank(), 0);
     EXPECT_EQ(SpinWheel(), 0);
     EXPECT_EQ(Plan().GetRunningDays(), week);
+    EXPECT_EQ(DishesServed(), week);
     Tap("limitBtn");
     EXPECT_EQ(TextOf("dayTitle"), day <= 7 ? fmt::format("第{}天的任务", day) : "");
     if (day < 8) ReturnToHall(kDay);

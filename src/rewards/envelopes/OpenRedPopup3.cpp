@@ -53,7 +53,9 @@ void OpenRedPopup3::OnOpen(const std::string& id, int videoRw, Action cbOpen, Ac
 void OpenRedPopup3::ShowMissingAmount() {
   const float balance = YuanOf(RedWithdrawData::Instance().redData.redIcon);
   imgNeed->fillAmount = std::min(balance / kFirstTierYuan, 1.f);
-  if (balance < kFirstTierYuan) txtNeed->SetText("还差{}元可提现", Fixed(kFirstTierYuan - balance, 2));
+  // Set on every opening, since the popup is reused and an earlier shortfall would linger.
+  if (balance < kFirstTierYuan) return txtNeed->SetText("还差{}元可提现", Fixed(kFirstTierYuan - balance, 2));
+  txtNeed->SetText("红包币已攒满{}元", Shortest(kFirstTierYuan));
 }
 
 Routine OpenRedPopup3::ShowClose() {

@@ -1,3 +1,4 @@
+#include "bridge/clock/GameClock.h"
 #include "bridge/wechat/WeChatContral.h"
 #include "rewards/AccountFixture.h"
 #include "rewards/economy/ConfigMgr.h"
@@ -54,7 +55,14 @@ TEST_F(RedWithdrawDataTest, TheDayRollsOverOnlyAtALaunch) {
   Account().OnVoucherWD("key", 0.3f, RecordsData::kPaid);
   Relaunch(60);
   EXPECT_THAT(Today().todayWDs, testing::ElementsAre(0.3f));
-  Relaunch(kDay);
+  // A game left running over midnight keeps the day that it was started on.
+  const DateTime now = GameClock::NowTime();
+  Relaunch((now.Date().AddDays(1) - now).TotalSeconds() - 3);
+  Account();  // As the restaurant's start does.
+  Run("wait 5");
+  ASSERT_NE(GameClock::NowTime().Day(), now.Day());
+  EXPECT_THAT(Today().todayWDs, testing::ElementsAre(0.3f));
+  Relaunch();
   EXPECT_TRUE(Today().todayWDs.empty());
   EXPECT_EQ(Today().todayWithdrawRmb, 0);
   EXPECT_EQ(Today().todayVucher, 0);

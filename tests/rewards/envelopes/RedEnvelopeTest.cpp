@@ -33,12 +33,18 @@ TEST_F(RedEnvelopeTest, OnlyTheFirstEnvelopeEverIsFree) {
 
 TEST_F(RedEnvelopeTest, DecliningTakesTwoSecondsAndPaysNothing) {
   LaunchStage();
-  bool declined = false;
-  RedEnvelope{.placement = "player_video", .onDecline = [&] { declined = true; }}.Offer();
-  EXPECT_EQ(Run("wait 1.8\nvisible OpenRedPopup3/btnClose"), "false");
-  Run("wait 0.3\ntap OpenRedPopup3/btnClose");
-  EXPECT_TRUE(declined);
-  EXPECT_EQ(Balances().redIcon, 0);
+  int declined = 0;
+  // The popup is reused: the second opening says nothing of the first one's shortfall.
+  for (const int balance : {0, CoinsOf(100)}) {
+    Balances().redIcon = balance;
+    RedEnvelope{.placement = "player_video", .onDecline = [&] { ++declined; }}.Offer();
+    EXPECT_EQ(Run("wait 1.8\nvisible OpenRedPopup3/btnClose"), "false");
+    EXPECT_THAT(Run("text OpenRedPopup3/txtNeed"),
+                testing::HasSubstr(balance ? "红包币已攒满100元" : "还差100.00元可提现"));
+    Run("wait 0.3\ntap OpenRedPopup3/btnClose\nwait 0.4");
+    EXPECT_EQ(Balances().redIcon, balance);
+  }
+  EXPECT_EQ(declined, 2);
   EXPECT_TRUE(RedEnvelope::IsFree());
 }
 

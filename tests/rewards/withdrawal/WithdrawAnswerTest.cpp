@@ -56,6 +56,10 @@ TEST_P(WithdrawAnswerTest, LeavesBalancesAndRecordsRight) {
   const Button& button = Scenes().At(panel + "/btnWD").Get<Button>();
   EXPECT_FALSE(button.IsInteractable());
   EXPECT_EQ(CallsOf("showRwAd"), source == Source::VoucherTier);
+  // The voucher tier's video follows its request.
+  if (source == Source::VoucherTier) {
+    EXPECT_THAT(FirstCallOf("wxLogin"), testing::AllOf(testing::Ge(0), testing::Lt(FirstCallOf("showRwAd"))));
+  }
   // The answer belongs to the amount that was sent, not to the one chosen since.
   Tap(piggy ? "PiggyBankUI/toggle1" : "WithdrawUI/Voucher3");
 

@@ -1,4 +1,5 @@
 #include "rewards/AccountFixture.h"
+#include "rewards/ScreenTexts.h"
 #include "rewards/withdrawal/WithdrawHistory.h"
 #include "rewards/withdrawal/WithdrawRecordUI.h"
 #include "rewards/withdrawal/WithdrawSucceedUI.h"
@@ -44,12 +45,17 @@ TEST_F(WithdrawUITest, TheCapRefusesAndFreesTheButton) {
 }
 
 TEST_F(WithdrawUITest, TheLastSignInVideoUnlocksTheFirstRedCoinTierOnly) {
+  game.Quit();
+  game.options.scriptedHost = true;
+  LaunchStage();
   Account().UpdateRedIcon(CoinsOf(350));
   Balances().withdrawSiginTimes = Today().todayWithdrawVideos = 59;
   Open();
   Tap("WithdrawUI/btnWD");
   Tap("WDSiginUI/btnVideo");
+  Run("answer AndroidHelper AdCompleteCallback 1\nwait 0.2");
   Tap("WDSiginUI/btnVideo");
+  EXPECT_EQ(CallsOf("showRwAd"), 1);
   EXPECT_THAT(Run("text WDSiginUI/txtDayPro"), HasSubstr("60/60"));
   EXPECT_TRUE(Balances().records.empty());
 
@@ -60,6 +66,8 @@ TEST_F(WithdrawUITest, TheLastSignInVideoUnlocksTheFirstRedCoinTierOnly) {
   EXPECT_EQ(UIManager::Instance().GetBase<WithdrawUI>()->currGold, 200);
   EXPECT_EQ(Balances().redIcon, CoinsOf(250));
   EXPECT_EQ(Balances().records.size(), 1u);
+  // Booked in the account only: the payout service never hears of it.
+  EXPECT_EQ(CallsOf("wxLogin") + CallsOf("wxTixian"), 0);
 }
 
 TEST_F(WithdrawUITest, ReusedPanelsKeepNothingOfTheLastOpening) {
@@ -72,6 +80,16 @@ TEST_F(WithdrawUITest, ReusedPanelsKeepNothingOfTheLastOpening) {
   list.OnOpen(std::vector<RecordsData>(3));
   list.OnOpen(std::vector<RecordsData>(1));
   EXPECT_EQ(std::ranges::count_if(list.content->Children(), &Node::IsActive), 1);
+}
+
+TEST_F(WithdrawUITest, TheHostsTextsShowTheirTagsAsTheyAre) {
+  game.Quit();
+  game.options.scriptedHost = true;
+  LaunchStage();
+  Run("open WithdrawRecordUI\nwait 0.3\nanswer AndroidHelper IntAdExtraParamsCallback "
+      "<size=90>7</size>\nwait 0.1");
+  EXPECT_EQ(TextOf("WithdrawRecordUI/txtID"), "用户ID：<size=90>7</size>");
+  EXPECT_TRUE(ShowsItsTags("WithdrawRecordUI/txtID"));
 }
 
 TEST_F(WithdrawUITest, AHistoryWithoutDataGivesNoList) {
