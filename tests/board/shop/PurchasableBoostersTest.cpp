@@ -33,6 +33,13 @@ TEST_F(Purchasable, WithoutOneTheButtonOpensTheShop) {
   Run("tap buyBooster3Button\nwait 0.3");
   EXPECT_EQ(Run("text boosterDescriptionText"), R"("Destroys all the adjacent blocks.")");
   EXPECT_FALSE(Scene().taps.IsOpen());
+
+  // Buying is not offered: the price is only shown.
+  Run("tap BuyButton\nwait 0.3");
+  EXPECT_EQ(Prefs().GetInt("num_boosters_2", -1), 0);
+  EXPECT_EQ(Run("visible buyBooster3Button/moreGroup"), "true");
+  Run("tap BuyBoostersPopup/closeButton\nwait 0.6");
+  EXPECT_TRUE(Scene().taps.IsOpen());
 }
 
 }  // namespace
