@@ -16,7 +16,9 @@ class Purchasable : public BoardSceneTest {
 
 TEST_F(Purchasable, AnArmedBoosterWaitsForAFreeColourBlock) {
   OfferDynamite(1);
-  EXPECT_EQ(Run("visible buyBooster1Button"), "false");
+  for (int button = 1; button <= 4; ++button) {
+    EXPECT_EQ(Run(fmt::format("visible buyBooster{}Button", button)), button == 3 ? "true" : "false");
+  }
   Run("tap buyBooster3Button");
   for (int x = 0; x < 5; ++x) Tap(x, 0);
   EXPECT_EQ(Picture(), rules::Sketch{"1fx_-2"});
