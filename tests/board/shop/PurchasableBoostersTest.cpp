@@ -19,6 +19,12 @@ TEST_F(Purchasable, AnArmedBoosterWaitsForAFreeColourBlock) {
   for (int button = 1; button <= 4; ++button) {
     EXPECT_EQ(Run(fmt::format("visible buyBooster{}Button", button)), button == 3 ? "true" : "false");
   }
+  // While the end award runs, the buttons do nothing.
+  Scene().currentlyAwardingBoosters = true;
+  Run("tap buyBooster3Button");
+  EXPECT_FALSE(Scene().taps.boosterMode);
+  Scene().currentlyAwardingBoosters = false;
+
   Run("tap buyBooster3Button");
   for (int x = 0; x < 5; ++x) Tap(x, 0);
   EXPECT_EQ(Picture(), rules::Sketch{"1fx_-2"});
