@@ -52,14 +52,22 @@ TEST_F(GameControlMgrTest, AnEndActionHearsOnlyOfItsOwnLevel) {
 TEST_F(GameControlMgrTest, ALevelMapAnswersWithTheFittingPopup) {
   LaunchStage();
   Make(R"(<prefab name="LevelScene" component="MainGameScense" canvas="." anchor="fill"/>)", "popupRoot");
+  // Each is a plain dialog that its close button takes away.
+  const auto close = [&](const std::string& popup) {
+    ASSERT_TRUE(Scenes().Find(popup)) << popup;
+    Run(fmt::format("wait 0.4\ntap {}/closeButton\nwait 0.6", popup));
+    EXPECT_FALSE(Scenes().Find(popup)) << popup;
+  };
   Bridge().OnEnterGameOnLevelScense(1);
-  EXPECT_TRUE(Scenes().Find("BuyLivesPopup"));
+  close("BuyLivesPopup");
 
   Prefs().SetInt("num_lives", 1);
   Bridge().OnEnterGameOnLevelScense(1);
-  EXPECT_TRUE(Scenes().Find("StartGamePopup"));
+  EXPECT_EQ(Run("text StartGamePopup/levelText"), R"("关卡1")");
+  close("StartGamePopup");
   Bridge().OnEnterGameOnLevelScense(9999);
   EXPECT_EQ(Run("text AlertPopup/text"), R"("This level does not exist.")");
+  close("AlertPopup");
 }
 
 }  // namespace

@@ -68,6 +68,13 @@ TEST_F(EffectsTest, BurstsDeliverEveryItemBeforeTheyComplete) {
   EXPECT_EQ(heard, "ab!");
   Run("wait 0.4");
   EXPECT_EQ(heard, "ab!ab");
+
+  // Without the rest, the spinning items arrive half a second sooner; no items, no completion.
+  AnimationOnScripts::DelayTime() = 0;
+  AnimationOnScripts::CoinFlyAni_UI(items, {}, {3, 4}, delay, duration, onItem, [&] { heard += "!"; });
+  AnimationOnScripts::CoinFlyAni_UI({}, {}, {3, 4}, onItem, [&] { heard += "?"; });
+  Run("wait 1.2");
+  EXPECT_EQ(heard, "ab!abab!");
 }
 
 TEST_F(EffectsTest, PulsesRepeatFromTheTargetsOwnScale) {

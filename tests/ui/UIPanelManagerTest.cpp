@@ -28,6 +28,11 @@ TEST_F(UIPanelManagerTest, BackKeyPopsDownToTheMainPanel) {
   EXPECT_EQ(sign.GetNode().Group().alpha, 0);
   EXPECT_THAT(panels.mPanelTypeStack(), ElementsAre(MainPanel));
   EXPECT_EQ(main.Main->Scale().x, 1);
+
+  // On the main panel the key asks for an exit panel, which there is none of.
+  Run("back");
+  EXPECT_THAT(panels.mPanelTypeStack(), ElementsAre(MainPanel));
+  EXPECT_EQ(main.Main->Scale().x, 1);
 }
 
 TEST_F(UIPanelManagerTest, StackHoldsEachTypeOnce) {

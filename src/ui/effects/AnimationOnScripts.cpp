@@ -6,7 +6,10 @@ namespace simmer::AnimationOnScripts {
 namespace {
 
 constexpr float kBreathScale = 1.1f;
-constexpr float kFullTurn = 360;
+
+struct Timing {
+  float delay = 0.5f;
+};
 
 /// What tells the two bursts apart.
 struct Burst {
@@ -30,7 +33,7 @@ void Spin(Node& item, Vec2 scale) {
   const auto turn = [&item, scale](float degrees) {
     item.SetScale({scale.x * Direction(degrees).x, scale.y});
   };
-  tween::Value(item, 0, -kFullTurn, 1, turn).Eased(Ease::Linear).Loops(kForever);
+  tween::Value(item, 0, mrotation[1], 1, turn).Eased(Ease::Linear).Loops(kForever);
 }
 
 Routine Fly(Node* item, Burst burst, float delay, Vec2 start, Vec2 end, Action onArrival) {
@@ -59,6 +62,8 @@ void Launch(std::span<Node* const> items, Burst burst, Vec2 start, Vec2 end, con
 
 }  // namespace
 
+float& DelayTime() { return App::Current().Get<Timing>().delay; }
+
 void CoinFlyAni_UI(std::span<Node* const> items, Vec2 startPos, Vec2 endPos, const ItemAction& itemCallback,
                    const Action& onComplete) {
   Launch(items, {WideScatter, false, 0, Ease::InBack}, startPos, endPos, itemCallback, onComplete);
@@ -66,9 +71,10 @@ void CoinFlyAni_UI(std::span<Node* const> items, Vec2 startPos, Vec2 endPos, con
 
 void CoinFlyAni_UI(std::span<Node* const> items, Vec2 startPos, Vec2 endPos, float& delayTime,
                    float& durationTime, const ItemAction& itemCallback, const Action& onComplete) {
-  delayTime = OneMove + TwoMove + DelayTime;
+  delayTime = OneMove + TwoMove + DelayTime();
   durationTime = delayTime * static_cast<float>(items.size()) * EveyrTimeDis;
-  Launch(items, {TightScatter, true, DelayTime, Ease::Linear}, startPos, endPos, itemCallback, onComplete);
+  Launch(items, {TightScatter, true, std::max(DelayTime(), 0.f), Ease::Linear}, startPos, endPos,
+         itemCallback, onComplete);
 }
 
 Sequence TransHuxiAni_R(Node& target, float onceTime, float disTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/scene/Node.h"
@@ -9,8 +10,12 @@ namespace simmer::AnimationOnScripts {
 
 constexpr float OneMove = 0.3f;
 constexpr float TwoMove = 0.75f;
-constexpr float DelayTime = 0.5f;
 constexpr float EveyrTimeDis = 0.03f;
+/// A spinning item's turn, in degrees a second about each axis.
+constexpr std::array<float, 3> mrotation{0, -360, 0};
+
+/// The rest of a spinning item at its burst point, 0.5 s at first; none when it is 0 or less.
+float& DelayTime();
 
 using ItemAction = std::function<void(Node&)>;
 

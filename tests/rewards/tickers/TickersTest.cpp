@@ -79,6 +79,21 @@ TEST_F(TickersTest, TheCarouselGoesRoundItsSixPrizes) {
   }
 }
 
+TEST_F(TickersTest, ExtraCarouselSlotsStartWithTheFirstPrizeAndTheCountStillGoesRoundSix) {
+  Node& carousel =
+      Make(R"(<prefab component="CarouselInfo" ShowInfoTexts="a b c d e f g" MoveSpeed="2" StopTime="0">
+    <text name="a"/><text name="b" at="1 0"/><text name="c" at="2 0"/><text name="d" at="3 0"/>
+    <text name="e" at="4 0"/><text name="f" at="5 0"/><text name="g" at="6 0"/></prefab>)");
+  game.Frame();
+  const auto shown = [&](const char* slot) { return carousel.Get<Text>(slot).GetText(); };
+  EXPECT_THAT(shown("f"), HasSubstr("现金红包0.3元"));
+  EXPECT_THAT(shown("g"), HasSubstr("Mater40"));
+  game.Wait(0.55);
+  EXPECT_THAT(shown("a"), HasSubstr("Mater40"));
+  game.Wait(0.5);
+  EXPECT_THAT(shown("b"), HasSubstr("Iphone12 Pro MAX"));
+}
+
 TEST_F(TickersTest, TheMarqueeComesRoundAndKeepsItsPaceWhenSwitched) {
   Node& marquee = Place("WithdrawalRoll").At("Marquee");
   const Node &first = marquee.At("items").Child(0), &last = marquee.At("items").Child(5);

@@ -27,6 +27,11 @@ TEST_F(TestControlsTest, DevelopersGetTheShortcutsAndThePanel) {
   EXPECT_EQ(Coins(), 52000);
   EXPECT_FALSE(AdControl::Instance().isShowAd);
   EXPECT_EQ(RedWithdrawData::Instance().redData.voucher, 5);
+  // A second opening reuses the rows.
+  Run("tap GameQAPanel/CloseBtn_Button\nwait 0.3\ntap qaBtn\nuntil GameQAPanel");
+  EXPECT_EQ(Scenes().At("GameQAPanel/Content").ChildCount(), 14);
+  Run("tap 增加钱币+5000");
+  EXPECT_EQ(Coins(), 57000);
   Run("tap GameQAPanel/CloseBtn_Button\nwait 0.3\ntap testBtn\nuntil OpenRedPopup3");
 }
 
