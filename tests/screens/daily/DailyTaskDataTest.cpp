@@ -1,3 +1,5 @@
+#include "config/GameTableExtension.h"
+#include "config/rows/Config_DailyTask.h"
 #include "screens/daily/TaskDataManager.h"
 #include "screens/main/MainScreenTest.h"
 #include "support/TempFolder.h"
@@ -31,6 +33,16 @@ TEST_F(DailyTaskDataTest, KeepsItsFiveTasksForTheDayAndStartsAfreshOnTheNext) {
   for (const TaskLookInfo& task : Tasks()) {
     EXPECT_EQ(task.HadCompletes, 0);
     EXPECT_EQ(task.MTaskState, TaskState::NoComplete);
+  }
+}
+
+TEST_F(DailyTaskDataTest, TheSheetDrawsFromTasksThatEveryVariantCounts) {
+  LaunchBare();
+  const std::vector<Config_DailyTask> rows = Tables().GetList<Config_DailyTask>();
+  EXPECT_GE(rows.size(), 8u);
+  for (const Config_DailyTask& row : rows) {
+    EXPECT_THAT(row.DailyTaskType, testing::AllOf(testing::Ge(2), testing::Le(5))) << row.DailyTaskID;
+    EXPECT_GT(row.DailyTaskReward_1, 0) << row.DailyTaskID;
   }
 }
 

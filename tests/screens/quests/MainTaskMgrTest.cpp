@@ -31,9 +31,11 @@ TEST_F(MainTaskMgrTest, CountsOnlyItsOwnTypeWithinTheTarget) {
 TEST_F(MainTaskMgrTest, TheLineNeverStallsAndStartsOverAfterItsLastQuest) {
   LaunchBare();
   const int count = static_cast<int>(Tables().GetList<Config_mainTask>().size());
+  ASSERT_GE(count, 40);
   for (int id = 1; id <= count; ++id) {
     ASSERT_EQ(Quest().Index, id);
     ASSERT_THAT(Quest().TaskType, testing::AnyOf(1, 3, 16)) << "these advance in every variant";
+    EXPECT_EQ(Quests().ActiveQuest().MainTaskReward_2, 0) << "nothing pays it, so the panel hides it";
     Quests().AddTaskData(Quest().TaskType, Quest().Targetvalue);
     Quests().GetReward();
     Quests().UpdateNextTask();
