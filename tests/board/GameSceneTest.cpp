@@ -150,12 +150,23 @@ TEST_F(BoardScene, ARebuildOrTheScenesEndStopsABlastAndItsEffects) {
   Lay(busy);
   Run("cell 0 0\nwait 1.2");
   ASSERT_GT(EffectsOnShow(), 0);
+  int propTaps = 0;
+  Owner listener;
+  Scene().taps.OnPropTap.Subscribe(listener, [&](int) { ++propTaps; });
+  Scene().taps.isCleanTile = Scene().taps.boosterMode = true;
   Lay({"23", "45"});
   EXPECT_EQ(EffectsOnShow(), 0);
   EXPECT_TRUE(Scene().taps.IsOpen());
+  EXPECT_FALSE(Scene().taps.isCleanTile || Scene().taps.boosterMode);
   game.Wait(3);
   EXPECT_EQ(Picture(), (Sketch{"23", "45"}));
   ExpectViewMatchesRules();
+  Lay({"22", "45"});
+  Tap(0, 0);
+  Rest();
+  EXPECT_EQ(propTaps, 0);
+  EXPECT_EQ(Scene().State().collectedBlocks[BlockType::Block2], 2)
+      << "the first tap after a rebuild is a move";
 
   Lay(busy);
   Run("cell 0 0\nwait 1.2");
