@@ -1,6 +1,7 @@
 #include "board/BoardSceneTest.h"
 #include "board/kit/FileUtils.h"
 #include "board/pieces/Block.h"
+#include "board/pieces/ShellState.h"
 #include "board/pieces/SpriteResMgr.h"
 #include "restaurant/MainGameMgr.h"
 #include "ui/sound/SetDate.h"
@@ -83,6 +84,29 @@ TEST_F(BoardScene, EachReasonShutsTheGate) {
 
   Run("wait 0.3\ntap InGameSettingsPopup/closeButton\nwait 0.3\ncell 0 0");
   EXPECT_EQ(Picture(), Sketch{"  "});
+}
+
+TEST_F(BoardScene, ObstaclesShowEachHitThatTapsBesideThemDeal) {
+  Lay({"11z", "m34", "h55"});
+  const auto shell = [] { return &PieceIn(6).GetNode().Get<ShellState>(); };
+  Tap(0, 0);
+  Rest();
+  EXPECT_EQ(FaceIn(2), SpriteResMgr::GetBoxSprite(2));
+  EXPECT_EQ(FaceIn(3), SpriteResMgr::GetMushroom(1));
+  EXPECT_FALSE(shell()->IsOpen);
+
+  Tap(1, 2);
+  Rest();
+  EXPECT_TRUE(shell()->IsOpen);
+  EXPECT_EQ(FaceIn(6), shell()->openSprite);
+
+  Tap(0, 0);
+  Rest();
+  EXPECT_FALSE(shell()->IsOpen) << "a clear that passes an open shell by closes it";
+  EXPECT_EQ(FaceIn(6), shell()->closedSprite);
+  EXPECT_EQ(FaceIn(2), SpriteResMgr::GetBoxSprite(1));
+  EXPECT_EQ(Scene().State().collectedBlocks[BlockType::Mushroom], 1);
+  ExpectViewMatchesRules();
 }
 
 TEST_F(BoardScene, ALargeGroupShowsItsBoosterMergesAndRefusesTapsMeanwhile) {
