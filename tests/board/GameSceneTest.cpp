@@ -169,6 +169,17 @@ TEST_F(BoardScene, TapsWhilePiecesFallNeverPartTheViewFromTheRules) {
   }
 }
 
+TEST_F(BoardScene, NewPiecesShowOnlyOnceTheyAreBelowTheTopEdgeOfTheBoard) {
+  Lay({"22", "34"});
+  Tap(0, 0);
+  game.Wait(0.15);
+  const TileEntity& entering = PieceIn(0);
+  EXPECT_GT(entering.GetNode().LocalPosition().y, Scene().view->Place(0).y + Scene().view->Pitch().y / 2);
+  EXPECT_EQ(entering.GetNode().Group().alpha, 0);
+  Rest();
+  ExpectViewMatchesRules();
+}
+
 TEST_F(BoardScene, ARebuildOrTheScenesEndStopsABlastAndItsEffects) {
   const Sketch busy{"@-111", "11111"};
   Lay(busy);
