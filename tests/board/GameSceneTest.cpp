@@ -1,6 +1,7 @@
 #include "board/BoardSceneTest.h"
 #include "board/kit/FileUtils.h"
 #include "board/pieces/Block.h"
+#include "board/pieces/ShellState.h"
 #include "board/pieces/SpriteResMgr.h"
 #include "restaurant/MainGameMgr.h"
 #include "ui/sound/SetDate.h"
@@ -85,6 +86,29 @@ TEST_F(BoardScene, EachReasonShutsTheGate) {
   EXPECT_EQ(Picture(), Sketch{"  "});
 }
 
+TEST_F(BoardScene, ObstaclesShowEachHitThatTapsBesideThemDeal) {
+  Lay({"11z", "m34", "h55"});
+  const auto shell = [] { return &PieceIn(6).GetNode().Get<ShellState>(); };
+  Tap(0, 0);
+  Rest();
+  EXPECT_EQ(FaceIn(2), SpriteResMgr::GetBoxSprite(2));
+  EXPECT_EQ(FaceIn(3), SpriteResMgr::GetMushroom(1));
+  EXPECT_FALSE(shell()->IsOpen);
+
+  Tap(1, 2);
+  Rest();
+  EXPECT_TRUE(shell()->IsOpen);
+  EXPECT_EQ(FaceIn(6), shell()->openSprite);
+
+  Tap(0, 0);
+  Rest();
+  EXPECT_FALSE(shell()->IsOpen) << "a clear that passes an open shell by closes it";
+  EXPECT_EQ(FaceIn(6), shell()->closedSprite);
+  EXPECT_EQ(FaceIn(2), SpriteResMgr::GetBoxSprite(1));
+  EXPECT_EQ(Scene().State().collectedBlocks[BlockType::Mushroom], 1);
+  ExpectViewMatchesRules();
+}
+
 TEST_F(BoardScene, ALargeGroupShowsItsBoosterMergesAndRefusesTapsMeanwhile) {
   Lay({"333", "222", "222"});
   EXPECT_EQ(FaceIn(0), SpriteResMgr::GetBlockDefalut(BlockType::Block3));
@@ -145,17 +169,39 @@ TEST_F(BoardScene, TapsWhilePiecesFallNeverPartTheViewFromTheRules) {
   }
 }
 
+TEST_F(BoardScene, NewPiecesShowOnlyOnceTheyAreBelowTheTopEdgeOfTheBoard) {
+  Lay({"22", "34"});
+  Tap(0, 0);
+  game.Wait(0.15);
+  const TileEntity& entering = PieceIn(0);
+  EXPECT_GT(entering.GetNode().LocalPosition().y, Scene().view->Place(0).y + Scene().view->Pitch().y / 2);
+  EXPECT_EQ(entering.GetNode().Group().alpha, 0);
+  Rest();
+  ExpectViewMatchesRules();
+}
+
 TEST_F(BoardScene, ARebuildOrTheScenesEndStopsABlastAndItsEffects) {
   const Sketch busy{"@-111", "11111"};
   Lay(busy);
   Run("cell 0 0\nwait 1.2");
   ASSERT_GT(EffectsOnShow(), 0);
+  int propTaps = 0;
+  Owner listener;
+  Scene().taps.OnPropTap.Subscribe(listener, [&](int) { ++propTaps; });
+  Scene().taps.isCleanTile = Scene().taps.boosterMode = true;
   Lay({"23", "45"});
   EXPECT_EQ(EffectsOnShow(), 0);
   EXPECT_TRUE(Scene().taps.IsOpen());
+  EXPECT_FALSE(Scene().taps.isCleanTile || Scene().taps.boosterMode);
   game.Wait(3);
   EXPECT_EQ(Picture(), (Sketch{"23", "45"}));
   ExpectViewMatchesRules();
+  Lay({"22", "45"});
+  Tap(0, 0);
+  Rest();
+  EXPECT_EQ(propTaps, 0);
+  EXPECT_EQ(Scene().State().collectedBlocks[BlockType::Block2], 2)
+      << "the first tap after a rebuild is a move";
 
   Lay(busy);
   Run("cell 0 0\nwait 1.2");

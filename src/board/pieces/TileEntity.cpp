@@ -6,7 +6,7 @@ namespace simmer {
 namespace {
 
 /// How far below the ceiling a falling piece shows fully.
-constexpr float kFadeDistance = 0.5f;
+constexpr float kFadeDistance = 0.3f;
 constexpr float kRaisedDepth = -1;
 
 }  // namespace

@@ -42,7 +42,8 @@ void BoardView::Measure(const rules::Grid& grid) {
   for (int x = 0; x < width_; ++x) {
     int top = x;
     while (top + width_ < grid.Size() && grid[top].Is(BlockType::Empty)) top += width_;
-    ceilings_.push_back(Place(top).y + Pitch().y);
+    // New pieces come out from under the frame, not out of the sky above it.
+    ceilings_.push_back(Place(top).y + Pitch().y / 2);
   }
 }
 

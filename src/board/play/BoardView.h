@@ -71,7 +71,7 @@ class BoardView : public Component {
 
   int width_ = 1;
   int height_ = 1;
-  /// For each column, the height above which its pieces cannot be seen.
+  /// For each column, the upper edge of its top cell, above which its pieces cannot be seen.
   std::vector<float> ceilings_;
   std::unordered_map<rules::PieceId, Ref<TileEntity>> pieces_;
   std::vector<Ref<Node>> blockers_;

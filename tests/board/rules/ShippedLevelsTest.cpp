@@ -117,6 +117,40 @@ TEST(ShippedLevelsTest, AreWellFormedAndAllDifferent) {
   EXPECT_GT(ShippedLevel(1).limit, 20);
 }
 
+/// The boards that tools/levels/handmade.txt draws, by level number.
+std::map<int, Sketch> HandmadeBoards() {
+  // Every preset builds in build/<preset>.
+  const ContentFiles project({ContentFiles::ProgramFolder().parent_path().parent_path()});
+  std::istringstream lines(project.Read("tools/levels/handmade.txt"));
+  std::map<int, Sketch> boards;
+  Sketch* board = nullptr;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("level ")) {
+      board = &boards[std::stoi(line.substr(6))];
+    } else if (board && line.starts_with("  ")) {
+      std::erase(line, ' ');
+      board->push_back(line);
+    }
+  }
+  return boards;
+}
+
+TEST(ShippedLevelsTest, TheFirstTwentyAreTheBoardsShapedByHand) {
+  const std::map<int, Sketch> handmade = HandmadeBoards();
+  for (int number = 1; number <= 20; ++number) {
+    SCOPED_TRACE(number);
+    ASSERT_TRUE(handmade.contains(number));
+    Level drawn;
+    LayTiles(drawn, handmade.at(number));
+    const Level shipped = ShippedLevel(number);
+    ASSERT_EQ(std::tie(shipped.width, shipped.height), std::tie(drawn.width, drawn.height));
+    for (int cell = 0; cell < std::ssize(drawn.tiles); ++cell) {
+      EXPECT_EQ(shipped.tiles[cell].type, drawn.tiles[cell].type) << cell;
+      EXPECT_EQ(shipped.tiles[cell].blockerType, drawn.tiles[cell].blockerType) << cell;
+    }
+  }
+}
+
 TEST(ShippedLevelsTest, BringInEveryOtherFeatureBetweenTheFirstIntroductionAndTheLast) {
   const auto featuresOf = [](const Level& level) {
     const GameState stock = Stock(level);
