@@ -27,7 +27,9 @@ void ProgressBar::UpdateProgressBar(int score) {
 
 float ProgressBar::Share(int score) const {
   constexpr int kPercent = 100;
-  const int percent = std::min(score, thresholds_.back()) * kPercent / thresholds_.back();
+  // Wide enough for any score of a level file, and never below an empty bar.
+  const std::int64_t reached = std::clamp(score, 0, thresholds_.back());
+  const std::int64_t percent = reached * kPercent / thresholds_.back();
   return static_cast<float>(percent) / kPercent;
 }
 

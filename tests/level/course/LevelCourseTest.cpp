@@ -166,6 +166,13 @@ TEST_F(LevelCourseTest, TheHudFollowsGoalsAndScore) {
   EXPECT_THAT((std::array{lit(999), lit(1000), lit(2999), lit(9000)}), ElementsAre(0, 1, 2, 3));
   bar.UpdateProgressBar(1500);
   EXPECT_EQ(bar.progressBarImage->fillAmount, 0.5f);
+
+  constexpr int kMost = std::numeric_limits<int>::max();
+  bar.Fill(-100'000'000, 0, kMost);
+  EXPECT_THAT((std::array{lit(-1), lit(kMost)}), ElementsAre(1, 3));
+  EXPECT_EQ(bar.progressBarImage->fillAmount, 1);
+  bar.UpdateProgressBar(-100);
+  EXPECT_EQ(bar.progressBarImage->fillAmount, 0);
 }
 
 TEST_F(LevelCourseTest, TheOutcomeWaitsForTheEnvelopeOfABlock) {
