@@ -14,6 +14,8 @@ constexpr float kPenaltyStepSeconds = 0.1f;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kFewMoves = 3;
 constexpr int kFewSeconds = 10;
+constexpr const char* kMovesTitle = "剩余步数";
+constexpr const char* kTimeTitle = "剩余时间";
 
 }  // namespace
 
@@ -24,7 +26,7 @@ void LevelLimit::Prepare(const Level& level) {
   applyingPenalty_.Stop();
   type_ = level.limitType;
   penalty_ = level.penalty;
-  limitTitleText->SetText(IsTimed() ? "Time" : "Moves");
+  limitTitleText->SetText(IsTimed() ? kTimeTitle : kMovesTitle);
   limitText->SetText("");
 }
 
