@@ -60,7 +60,7 @@ TEST_F(LevelJourneyTest, ANewInstallationWinsFourLevelsAndKeepsItsWallet) {
 TEST_F(LevelJourneyTest, ATimedLevelIsPlayedToItsEnd) {
   game.options.scriptedHost = false;
   LaunchAt(19);
-  EXPECT_EQ(Shown("limitTitleText"), "剩余时间");
+  EXPECT_EQ(Shown("limitTitleText"), "Time");
   Win(19, "ContinueBtn");
   Run("ready\nexpect \"level\":20, in board");
 }

@@ -14,8 +14,6 @@ constexpr float kPenaltyStepSeconds = 0.1f;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kFewMoves = 3;
 constexpr int kFewSeconds = 10;
-constexpr const char* kMovesTitle = "剩余步数";
-constexpr const char* kTimeTitle = "剩余时间";
 
 }  // namespace
 
@@ -26,7 +24,7 @@ void LevelLimit::Prepare(const Level& level) {
   applyingPenalty_.Stop();
   type_ = level.limitType;
   penalty_ = level.penalty;
-  limitTitleText->SetText(IsTimed() ? kTimeTitle : kMovesTitle);
+  limitTitleText->SetText(IsTimed() ? "Time" : "Moves");
   limitText->SetText("");
 }
 

@@ -15,7 +15,7 @@ class LevelCourseTest : public LevelTest {};
 
 TEST_F(LevelCourseTest, AMoveCostsOneAndAPenaltyIsCountedOffOnce) {
   Play({"223"}, {.limit = 11, .penalty = 3});
-  EXPECT_EQ(Shown("limitTitleText"), "剩余步数");
+  EXPECT_EQ(Shown("limitTitleText"), "Moves");
   Run("cell 0 0\nready");
   EXPECT_EQ(Limit(), "10");
 
