@@ -200,6 +200,20 @@ TEST_F(MainPanelTest, QuickAttractionSpendsItsUseBeforeTheVideoAndStartsAfterIt)
   EXPECT_TRUE(attract.IsAttracting());
 }
 
+TEST_F(MainPanelTest, ThePlainAttractDialogSpendsADailyUseForEachCustomer) {
+  OpenRestaurant();
+  GameDate::Instance().SetClientIsCanEnter(false);  // Only the dialog brings anyone in.
+  AttractSystem::Instance().GetAttractInfo.dayRemains = 1;
+  const auto& customers = CharacterManager::Instance().mAllCharacter;
+  const size_t before = customers.size();
+  Run("open CustomerPanel\nuntil CustomerPanel");
+  EXPECT_EQ(TextOf("CustomerPanel/lastTime"), "今日剩余:1");
+  Run("tap CustomerPanel/getBtn\nwait 1");
+  EXPECT_EQ(customers.size(), before + 1);
+  EXPECT_EQ(AttractSystem::Instance().GetAttractInfo.dayRemains, 0);
+  EXPECT_EQ(TextOf("CustomerPanel/lastTime"), "今日次数已达上限");
+}
+
 TEST_F(MainPanelTest, ShowsTheSavedBalancesAndCollectsTheCashDesk) {
   OpenRestaurant();
   RedWithdrawData::Instance().UpdateRedIcon(12345);
