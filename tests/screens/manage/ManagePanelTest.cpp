@@ -18,6 +18,26 @@ TEST_F(ManageTest, EveryOpeningLandsOnTheHallsFixtures) {
   EXPECT_TRUE(Scenes().At("hallTog").Get<Toggle>().IsOn());
 }
 
+TEST_F(ManageTest, EveryTabButTheStaffTabClicksWhenItTurns) {
+  OpenRestaurant(2);
+  const auto clicks = [this] {
+    const auto count = std::ranges::count(game.audio.sounds, "btn_sfx");
+    game.audio.sounds.clear();
+    return count;
+  };
+  clicks();
+  Tap("MainPanel/manageBtn");
+  EXPECT_EQ(clicks(), 2) << "the button, and the fixture tab that the screen opens on";
+  Tap("staffTog");
+  EXPECT_EQ(clicks(), 1) << "only the fixture tab, turning off";
+  Tap("dishsTog");
+  EXPECT_EQ(clicks(), 1);
+  Tap("fixTog");
+  EXPECT_EQ(clicks(), 2);
+  Tap("PrivateRoomTog");
+  EXPECT_EQ(clicks(), 2) << "the room, and the hall turning off";
+}
+
 TEST_F(ManageTest, ATabChosenByAQuestCanBeLeftByATap) {
   OpenRestaurant(2);
   UIManager::Instance().ShowPopUp<ManagePanel>().DishsTogClick(true);
