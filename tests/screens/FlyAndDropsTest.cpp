@@ -81,7 +81,9 @@ TEST_F(FlyAndDropsTest, NothingFliesDuringALevelAndPopularityOnlyInVariantOne) {
 
 TEST_F(FlyAndDropsTest, TappedStarPaysWhenItsReviewArrives) {
   const Vec2 spot = DropStar();
+  game.audio.sounds.clear();
   Run("wait 0.6\ntap RemaiIconFly/mRes\nwait 0.5");
+  EXPECT_THAT(game.audio.sounds, testing::Contains("collect_rate_sfx"));
   EXPECT_EQ(rewards, 0);
   Run("wait 0.4");
   EXPECT_EQ(rewards, 1);

@@ -45,6 +45,7 @@ TEST_P(MainPanelVariantTest, BothBoostsStartAndCountDown) {
   ExpectRefusal("bestSellBtn", "集满好评可以开启热卖");
   HotSellControl::Instance().AddHotSellFill(10);
   Run("tap bestSellBtn\nuntil OpenHotpotPanel\nwait 2");
+  EXPECT_THAT(game.audio.sounds, testing::Contains("sailing_open_sfx"));
   Run("expect true in visible hotSellTimeText\nexpect false in visible hotSellText\nwait 30");
   Run("expect false in visible hotSellTimeText\nexpect true in visible hotSellText");
   EXPECT_THAT(TextOf("hotSellText"), testing::EndsWith("/20"));
