@@ -201,6 +201,31 @@ TEST_F(MainPanelTest, QuickAttractionSpendsItsUseBeforeTheVideoAndStartsAfterIt)
   EXPECT_TRUE(attract.IsAttracting());
 }
 
+TEST_F(MainPanelTest, ItsOffersReportWhatThePlayerSees) {
+  game.options.scriptedHost = true;
+  OpenRestaurant();
+  Run("calls");
+  Run("tap customerBtn\nwait 0.5\ntap manageBtn\nuntil ManagePanel\ntap ManagePanel/exitBtn\nwait 0.5");
+  Run("tap doubleAwardBtn\nuntil DoubleEarnPanel\ntap DoubleEarnPanel/CloseBtn_Button\nwait 0.5");
+  AttractSystem::Instance().Expend(AttractSystem::Instance().Remains.Get());
+  Run("tap customerBtn\nuntil QuickAttractCustomers\ntap QuickAttractCustomers/VideoBtn_Button\n"
+      "tap QuickAttractCustomers/CloseBtn_Button\nwait 0.5");
+  HotSellControl::Instance().AddHotSellFill(10);
+  Run("tap bestSellBtn\nuntil OpenHotpotPanel\nwait 2");
+  const std::string calls = Run("calls");
+  const auto times = [&calls](std::string_view event) {
+    const std::string call = fmt::format(R"(["umengOnEvent",{}])", event);
+    int count = 0;
+    for (size_t at = calls.find(call); at != std::string::npos; at = calls.find(call, at + 1)) ++count;
+    return count;
+  };
+  EXPECT_EQ(times(R"("customer_icon")"), 2) << "every tap counts";
+  for (const char* event : {R"("store_show")", R"("syfb_show")", R"("customer_show")", R"("customer_get")",
+                            R"("hot_sell","1")"}) {
+    EXPECT_EQ(times(event), 1) << event;
+  }
+}
+
 TEST_F(MainPanelTest, ThePlainAttractDialogSpendsADailyUseForEachCustomer) {
   OpenRestaurant();
   GameDate::Instance().SetClientIsCanEnter(false);  // Only the dialog brings anyone in.
