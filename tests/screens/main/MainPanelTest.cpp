@@ -143,10 +143,13 @@ TEST_F(MainPanelTest, AVideoThatEndsAfterItsOfferWasDeclinedStartsAndSpendsNothi
 }
 
 TEST_F(MainPanelTest, WhileLevelsAreClosedTheirButtonOffersFood) {
+  game.options.scriptedHost = true;
   OpenRestaurant();
   MainGameMgr::Instance().LevelIsOpen.Set(false);
   GameDate::Instance().AddFood(-10);
-  Run("tap levelBtn\nuntil GetFoodPanel 1\ntap GetFoodPanel/VideoBtn_Button");
+  Run("calls\ntap levelBtn\nuntil GetFoodPanel 1\ntap GetFoodPanel/VideoBtn_Button\n"
+      "answer AndroidHelper AdCompleteCallback 1\nwait 0.3");
+  EXPECT_THAT(Run("calls"), testing::ContainsRegex("food_icon.*food_video.*food_lack_video"));
   GameDate::Instance().AddFood(GameDate::Instance().Data().FoodMax);
   ExpectRefusal("levelBtn", "食材已满");
 }
@@ -267,6 +270,7 @@ TEST_F(MainPanelTest, KnowsWhetherItStandsAloneEvenWhileHidden) {
 }
 
 TEST_F(MainPanelTest, LowFoodDrawsTheHandAndOffersMoreFromTwenty) {
+  game.options.scriptedHost = true;
   OpenRestaurant();
   GameDate& economy = GameDate::Instance();
   Node& hand = *ShowFingerManager::Instance().hander;
@@ -279,8 +283,11 @@ TEST_F(MainPanelTest, LowFoodDrawsTheHandAndOffersMoreFromTwenty) {
   EXPECT_NEAR(hand.Position().y, Scenes().At("FoodGuideTip").Position().y, 0.01);
 
   economy.AddFood(-1);
-  Run("tap FoodBtn\nuntil FoodNoEnoughPanel\ntap FoodNoEnoughPanel/VideoBtn_Button\nwait 0.3");
+  Run("calls\ntap FoodBtn\nuntil FoodNoEnoughPanel\ntap FoodNoEnoughPanel/VideoBtn_Button\n"
+      "answer AndroidHelper AdCompleteCallback 1\nwait 0.3");
   EXPECT_EQ(economy.GetFood(), std::min(520, economy.Data().FoodMax));
+  EXPECT_THAT(Run("calls"), testing::ContainsRegex("food_lack_show.*food_lack_video.*food_lack_video"))
+      << "the panel, the video, and the food it brought";
 }
 
 TEST_F(MainPanelTest, FloatingIconsTakeTurnsGoingUp) {
