@@ -29,6 +29,7 @@ TEST_F(MainTaskMgrTest, CountsOnlyItsOwnTypeWithinTheTarget) {
 }
 
 TEST_F(MainTaskMgrTest, TheLineNeverStallsAndStartsOverAfterItsLastQuest) {
+  game.options.scriptedHost = true;
   LaunchBare();
   const int count = static_cast<int>(Tables().GetList<Config_mainTask>().size());
   ASSERT_GE(count, 40);
@@ -39,6 +40,12 @@ TEST_F(MainTaskMgrTest, TheLineNeverStallsAndStartsOverAfterItsLastQuest) {
     Quests().AddTaskData(Quest().TaskType, Quest().Targetvalue);
     Quests().GetReward();
     Quests().UpdateNextTask();
+  }
+  const std::string calls = Run("calls");
+  for (const int type : {1, 3, 16}) {
+    const std::string reached = fmt::format(R"(["umengOnEvent","ndj_arrival","{}"])", type);
+    EXPECT_EQ(calls.find(reached), calls.rfind(reached)) << "reported once for each type: " << type;
+    EXPECT_NE(calls.find(reached), std::string::npos) << type;
   }
   Relaunch();
   EXPECT_EQ(Quest().Index, 1);
