@@ -34,6 +34,7 @@ class GuideStepsTest : public RestaurantTest {
 };
 
 TEST_F(GuideStepsTest, Variant1LeadsFromTheWelcomeIntoALevel) {
+  game.options.scriptedHost = true;
   OpenWithGuides(1, {1, 7, 103, 104, 108, 109, 110});
   Run("tap iconBtn\nwait 0.3");
   EXPECT_THAT(Run("text TipShowPanel"), HasSubstr("请先完成引导"));
@@ -52,6 +53,8 @@ TEST_F(GuideStepsTest, Variant1LeadsFromTheWelcomeIntoALevel) {
   Run("tap GuidePanel/levelBtn\nwait 0.5");
   EXPECT_THAT(Run("record GuideMgr"), HasSubstr(R"("IsEnterGameScense":true)"));
   EXPECT_FALSE(IsShowing("GuidePanel"));
+  EXPECT_THAT(Run("calls"), testing::ContainsRegex("newer_guide\",\"v1_1.*newer_guide\",\"v1_2.*"
+                                                   "newer_guide\",\"GetFood"));
   Run("until_scene GameScene");
 }
 
@@ -114,13 +117,17 @@ TEST_F(GuideStepsTest, AManagementHintShowsOnceAndATapEndsItEarly) {
 }
 
 TEST_F(GuideStepsTest, EachManagementTabExplainsItselfOnItsFirstVisit) {
+  game.options.scriptedHost = true;
   OpenWithGuides(1, {114, 115, 116});
-  for (const auto& [button, words] :
-       {std::pair{"manageBtn", "各种家具"}, {"dishsTog", "全国各地"}, {"staffTog", "升级你的员工"}}) {
+  for (const auto& [button, words, label] : {std::tuple{"manageBtn", "各种家具", "manager_furniture"},
+                                             {"dishsTog", "全国各地", "manager_huoguo"},
+                                             {"staffTog", "升级你的员工", "manager_yuangong"}}) {
     Run(std::string("tap ") + button);
     Read(words);
+    Run("calls");
     TapAnywhere();
     EXPECT_EQ(Run("wait 0.5\npanels"), R"(["MainPanel","ManagePanel"])") << "the tap went through to a row";
+    EXPECT_THAT(Run("calls"), HasSubstr(fmt::format(R"(["umengOnEvent","newer_guide","{}"])", label)));
   }
   EXPECT_EQ(Run("tap ManagePanel/exitBtn\nwait 0.5\ntap manageBtn\nwait 1\ntap dishsTog\npanels"),
             R"(["MainPanel","ManagePanel"])");
