@@ -102,6 +102,9 @@ TEST_F(FlyAndDropsTest, OnlyTheFirstStarEverOutlastsTwoMinutes) {
 }
 
 TEST_F(FlyAndDropsTest, BubbleTappedWhileItFallsMakesRoomForAFourth) {
+  game.options.scriptedHost = true;
+  game.Quit();
+  SetUp();
   QiPaoPointManager& spots = QiPaoPointManager::Instance();
   EXPECT_EQ(spots.FallDownPoint({30, 30}, 1.5f), Vec2{});
   const Vec2 first = spots.FallDownPoint({}, kAnywhere);
@@ -109,7 +112,9 @@ TEST_F(FlyAndDropsTest, BubbleTappedWhileItFallsMakesRoomForAFourth) {
   spots.FallDownPoint({}, kAnywhere);
   EXPECT_EQ(spots.FallDownPoint({}, kAnywhere), Vec2{});
 
+  Run("calls");
   QiPaoIconFly::Instance().ShowOneStart(first + Vec2{0.3f, 0}, first, {}, [this] { ++rewards; });
+  EXPECT_THAT(Run("calls"), testing::HasSubstr(R"(["umengOnEvent","lhb_show"])"));
   Run("tap QiPaoIconFly/mRes");
   EXPECT_EQ(rewards, 1);
   EXPECT_EQ(spots.FallDownPoint({}, kAnywhere), first);

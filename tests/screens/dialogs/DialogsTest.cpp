@@ -24,6 +24,8 @@ class Dialogs : public GameTest {
 };
 
 TEST_F(Dialogs, HotSaleTakingsArePaidOnceAndTripledThreeTimesADay) {
+  game.options.scriptedHost = true;
+  Relaunch();
   const std::pair<const char*, double> payouts[] = {
       {"doubleBtn_Button", 600}, {"exitBtn_Button", 200}, {"doubleBtn_Button", 600},
       {"doubleBtn_Button", 600}, {"doubleBtn_Button", 0},
@@ -32,9 +34,15 @@ TEST_F(Dialogs, HotSaleTakingsArePaidOnceAndTripledThreeTimesADay) {
     const double before = Coins();
     HotSellTakings::Instance().Add(200);
     HotSellAwardPanel::OfferLeftOver();
-    Run(fmt::format("until HotSellAwardPanel\ntap {}\nwait 0.5", button));
+    Run(fmt::format("until HotSellAwardPanel\ntap {}\nanswer AndroidHelper AdCompleteCallback 1\nwait 0.5",
+                    button));
     EXPECT_EQ(Coins() - before, paid) << button;
   }
+  // Reported once for each count of hot sales opened, which stayed at 0 here.
+  const std::string calls = Run("calls");
+  const std::string tripled = R"(["umengOnEvent","hot_sell_fb","0"])";
+  EXPECT_NE(calls.find(tripled), std::string::npos);
+  EXPECT_EQ(calls.find(tripled), calls.rfind(tripled));
 }
 
 TEST_F(Dialogs, UncollectedTakingsSurviveARelaunch) {
