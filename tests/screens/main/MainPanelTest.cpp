@@ -244,6 +244,7 @@ TEST_F(MainPanelTest, ThePlainAttractDialogSpendsADailyUseForEachCustomer) {
 }
 
 TEST_F(MainPanelTest, ShowsTheSavedBalancesAndCollectsTheCashDesk) {
+  game.options.scriptedHost = true;
   OpenRestaurant();
   RedWithdrawData::Instance().UpdateRedIcon(12345);
   GameDate::Instance().CashierDeskAddCoins(10000);
@@ -252,8 +253,9 @@ TEST_F(MainPanelTest, ShowsTheSavedBalancesAndCollectsTheCashDesk) {
   EXPECT_EQ(TextOf("hbCash"), "1.23元");
   EXPECT_THAT(TextOf("cashierMoneyNum"), testing::EndsWith("(已满)"));
 
-  Run("tap cashier\nuntil EarnTableGetPanel\ntap EarnTableGetPanel/GetBtn_Button\nwait 0.5");
+  Run("calls\ntap cashier\nuntil EarnTableGetPanel\ntap EarnTableGetPanel/GetBtn_Button\nwait 0.5");
   EXPECT_EQ(TextOf("cashierMoneyNum"), "0");
+  EXPECT_THAT(Run("calls"), testing::ContainsRegex("syt_show.*syt_free"));
 }
 
 TEST_F(MainPanelTest, KnowsWhetherItStandsAloneEvenWhileHidden) {
