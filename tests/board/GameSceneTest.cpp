@@ -1,4 +1,5 @@
 #include "board/BoardSceneTest.h"
+#include "board/effects/ColorBombEffectMgr.h"
 #include "board/kit/FileUtils.h"
 #include "board/pieces/Block.h"
 #include "board/pieces/ShellState.h"
@@ -207,6 +208,20 @@ TEST_F(BoardScene, ARebuildOrTheScenesEndStopsABlastAndItsEffects) {
   Run("cell 0 0\nwait 1.2");
   Scenes().Load("Stage");
   game.Frame();
+  EXPECT_EQ(EffectsOnShow(), 0);
+}
+
+TEST_F(BoardScene, ALinkStrikesOnlyAPieceStillOnTheBoardAndOnlyOnce) {
+  Lay({"111"});
+  ColorBombEffectMgr& links = ColorBombEffectMgr::Instance();
+  links.AddConnectObj(PieceIn(1), PieceIn(0), 0.1f);
+  links.AddConnectObj(PieceIn(1), PieceIn(0), 0.1f);
+  links.AddConnectObj(PieceIn(2), PieceIn(0), 0.1f);
+  EXPECT_EQ(EffectsOnShow(), 2) << "one lightning for each piece";
+  PieceIn(2).GetNode().SetActive(false);
+  game.Wait(0.2);
+  EXPECT_EQ(EffectsOnShow(), 3) << "a flash on the piece still in play";
+  links.RemoveAll();
   EXPECT_EQ(EffectsOnShow(), 0);
 }
 

@@ -1,3 +1,8 @@
+#include <thread>
+
+#include "engine/data/Json.h"
+#include "engine/gfx/Assets.h"
+#include "engine/gfx/SpriteLibrary.h"
 #include "engine/nav/NavGraph.h"
 #include "people/PeopleTest.h"
 #include "people/kitchen/CookingMgr.h"
@@ -90,6 +95,28 @@ TEST_F(SoakTest, EightBusyMinutesLeaveNobodyStuck) { Soak(4); }
 
 // Run with --gtest_also_run_disabled_tests.
 TEST_F(SoakTest, DISABLED_TwoBusyHoursLeaveNobodyStuck) { Soak(60); }
+
+using CrowdTest = PeopleTest;
+
+// Diners of the third variant stay at their tables, so every seat and the whole door line can be full at
+// once.
+TEST_F(CrowdTest, AFullHallAndAFullLineAreDrawnInFortyCalls) {
+  game.options.settings.variant = 3;
+  OpenRestaurant();
+  ExpandRestaurant();
+  for (int second = 0; second < 120; ++second) {
+    if (Spawner().IsCanEnterLinUp()) Spawner().GetCustomer();
+    game.Wait(1);
+  }
+  for (int seat = 0; seat < 12; ++seat) EXPECT_FALSE(DeskControl::Instance().GetSeatState(seat)) << seat;
+  EXPECT_FALSE(Spawner().IsCanEnterLinUp());
+  while (Sprites().Pages().WarmUpStep()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const std::optional<Json> stats = Json::Parse(Run("stats 3"));
+  ASSERT_TRUE(stats);
+  const std::int64_t drawCalls = stats->Find("draw_calls_max")->AsInteger();
+  EXPECT_LE(drawCalls, 40);
+  RecordProperty("draw calls", static_cast<int>(drawCalls));
+}
 
 }  // namespace
 }  // namespace simmer

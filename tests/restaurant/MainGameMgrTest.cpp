@@ -107,6 +107,32 @@ TEST_F(MainGameMgrTest, AWonLevelsEnvelopeGoesOnWhetherItIsOpenedOrNot) {
   EXPECT_EQ(quest.NowValue, 1);
 }
 
+TEST_F(MainGameMgrTest, EachRestaurantEnvelopeAsksForTheVideoOfItsOwnPlacement) {
+  const auto tenTimes = [](void (GameDate::*count)()) {
+    return [count] {
+      for (int i = 0; i < 10; ++i) (Economy().*count)();
+    };
+  };
+  const std::pair<std::function<void()>, std::string> openings[] = {
+      {tenTimes(&GameDate::TotleReciveCustomer), "zd_hb_video"},
+      {tenTimes(&GameDate::TotleHaoPing), "hp_hb_video"},
+      {[] { Manager().ShowHbOpenPanel(); }, "qp_hb_video"},
+      {[] { Manager().ShowHbOpenPanel(Action{}); }, "xc_win_hb_video"},
+  };
+  game.options.scriptedHost = true;
+  OpenRestaurant();
+  Economy().Data().GiveFreeRed = 1;
+  for (const auto& [open, placement] : openings) {
+    SCOPED_TRACE(placement);
+    Run("calls");
+    open();
+    Run("until OpenRedPopup3\ntap OpenRedPopup3/btnOpen");
+    EXPECT_THAT(Run("calls"), HasSubstr(fmt::format(R"(["showRwAd","{}"])", placement)));
+    Run("answer AndroidHelper AdCompleteCallback 1\nuntil RedTwoPopup\nwait 4\ntap "
+        "RedTwoPopup/btnClose\nwait 1");
+  }
+}
+
 TEST_F(MainGameMgrTest, AWonLevelPaysFoodAndExperienceAndExtraMovesCountOnce) {
   OpenRestaurant();
   Manager().AddPlayingLevl(3);

@@ -21,8 +21,11 @@ void ColorBombEffectMgr::AddConnectObj(TileEntity& a, const TileEntity& b, float
   lightning.After(effectTime, [this, &a] { Strike(a); });
 }
 
+// A piece that left the board while the lightning grew is not struck.
 void ColorBombEffectMgr::Strike(TileEntity& piece) {
-  LinkOf(piece)->flash = LevelEffects::Instance().Take("effect_sanbianhuojian03", piece.Position());
+  const auto link = LinkOf(piece);
+  if (link == links_.end() || link->flash || !piece.GetNode().IsActive()) return;
+  link->flash = LevelEffects::Instance().Take("effect_sanbianhuojian03", piece.Position());
   if (Block* block = piece.GetNode().TryGet<Block>()) block->ShowShake();
 }
 

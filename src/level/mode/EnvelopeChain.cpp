@@ -72,7 +72,7 @@ void EnvelopeChain::ShowClosed(const Handle& envelope) {
   };
   auto& popup = UIManager::Instance().ShowPopUp<HB_OpenPanel>();
   popup.SetTipIcons(envelope->isPassLevel);
-  popup.MUISchdule->SetInfo(MywallMgr::Instance().TargetTier(), Balance(), OpenWallet);
+  popup.MUISchdule->SetInfo(MywallMgr::Instance().TargetTier(), Credited(), OpenWallet);
   popup.Btn_Close->SetActive(needsVideo);
   popup.SetInfo(needsVideo, [this, envelope] { Decline(*envelope); }, open);
 }
@@ -87,11 +87,11 @@ void EnvelopeChain::Earn(const Handle& envelope) {
 }
 
 void EnvelopeChain::ShowAmount(const Handle& envelope) {
-  envelope->amount = Mywall_rewardMgr::Instance().GetReward(Balance());
+  envelope->amount = Mywall_rewardMgr::Instance().GetReward(Credited());
   const auto collect = [this, envelope] { Collect(*envelope); };
   auto& popup = UIManager::Instance().ShowPopUp<HB_Infopanel>();
   popup.SetInfo(envelope->amount, collect, collect);
-  popup.MUISchdule->SetInfo(MywallMgr::Instance().TargetTier(), Balance() + envelope->amount, [collect] {
+  popup.MUISchdule->SetInfo(MywallMgr::Instance().TargetTier(), Credited() + envelope->amount, [collect] {
     collect();
     OpenWallet();
   });
@@ -112,6 +112,8 @@ void EnvelopeChain::Collect(Envelope& envelope) {
   ModelAdControl::Instance().ShowInitAd(envelope.collectInterstitial);
   RunAction(envelope.onEnd);
 }
+
+float EnvelopeChain::Credited() const { return Balance() + owed_; }
 
 void EnvelopeChain::PayOwed() {
   if (owed_ > 0) Mywall_rewardMgr::Instance().AddReward(std::exchange(owed_, 0.f));

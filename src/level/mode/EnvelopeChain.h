@@ -38,6 +38,8 @@ class EnvelopeChain : public Owner {
   void Decline(Envelope& envelope);
   void Collect(Envelope& envelope);
   void PayOwed();
+  /// The balance with what is still flying to it, which the next envelope already counts on.
+  float Credited() const;
 
   /// The first is on screen.
   std::deque<Handle> queue_;

@@ -46,6 +46,7 @@ Routine EnterGame::RevealTitle() {
   mMask->color = kBlack;
   co_await Seconds(kCurtainSeconds);
   co_await tween::Tint(*mMask, kClear, kCurtainSeconds).Eased(Ease::Linear);
+  co_await Seconds(kCurtainSeconds);
 
   GameClock::Init(GameUseTime::ServerTime);
   co_await Until([] { return GameClock::ServerLoadTimeState().Get() == GameClockServerLoadState::Success; });
@@ -61,6 +62,7 @@ Routine EnterGame::FillBarAndEnter() {
   }
   co_await Until([this] { return IsLoaded(); });
   co_await tween::Tint(*mMask, kBlack, kCurtainSeconds).Eased(Ease::Linear);
+  co_await Seconds(kCurtainSeconds);
   LoadInfo->allowSceneActivation = true;
 }
 

@@ -38,7 +38,9 @@ Node& UIRoot::LayerOf(UIType type) const {
   return GetNode();
 }
 
-Vec2 UIRoot::WorldToUGUI(Vec2 world) const {
+Vec2 UIRoot::WorldToUGUI(Vec2 world) {
+  if (!uiCamera) uiCamera = Camera::Main();
+  if (!uiCamera) return {};
   const Vec2 screen = ScreenSize();
   const Vec2 offset =
       uiCamera->WorldToScreen(world) - Vec2{std::floor(screen.x / 2), std::floor(screen.y / 2)};

@@ -9,8 +9,9 @@ namespace simmer {
 class UIRoot : public Component {
  public:
   Node& LayerOf(UIType type) const;
-  /// Where a world position lies on the canvas, in pixels from its centre.
-  Vec2 WorldToUGUI(Vec2 world) const;
+  /// Where a world position lies on the canvas, in pixels from its centre; without a camera of its own the
+  /// canvas takes the main camera.
+  Vec2 WorldToUGUI(Vec2 world);
 
   /// Holds the panels that are placed in the scene.
   std::vector<Ref<UIBase>> m_AllUIs;

@@ -1,3 +1,4 @@
+#include "board/rules/Blast.h"
 #include "board/rules/Bot.h"
 #include "board/rules/LevelFile.h"
 #include "board/rules/Playthrough.h"
@@ -83,19 +84,55 @@ bool StartsWithAGroupWhateverIsDealt(Level level) {
   return BoardOf(level).Cells().HasMove();
 }
 
+bool HoldsEachPieceOnce(const Grid& grid) {
+  std::vector<PieceId> ids;
+  for (int cell = 0; cell < grid.Size(); ++cell) {
+    if (grid[cell]) ids.push_back(grid[cell].id);
+  }
+  std::ranges::sort(ids);
+  return std::ranges::adjacent_find(ids) == ids.end();
+}
+
 /// No piece stands in two cells, and only cells under a fixed obstacle are vacant.
 bool IsSound(const Grid& grid) {
-  std::vector<PieceId> ids;
   for (int x = 0; x < grid.Width(); ++x) {
     bool sheltered = false;
     for (int cell = x; cell < grid.Size(); cell += grid.Width()) {
       if (!grid[cell] && !sheltered) return false;
-      if (grid[cell]) ids.push_back(grid[cell].id);
       sheltered |= IsFixed(grid[cell].block);
     }
   }
-  std::ranges::sort(ids);
-  return std::ranges::adjacent_find(ids) == ids.end();
+  return HoldsEachPieceOnce(grid);
+}
+
+/// A move as the scene plays it: the pieces of earlier moves may go on falling between any two of its steps.
+void PlayAmidFalls(Board& board, int cell, Chance& chance) {
+  constexpr int kFallChance = 30;
+  const auto meanwhile = [&] {
+    if (chance.Percent(kFallChance)) board.ApplyGravity();
+    if (chance.Percent(kFallChance)) board.CheckForCollectables();
+  };
+  if (!board.Cells()[cell].isBooster) {
+    const PieceList group = board.Cells().GetMatches(cell);
+    meanwhile();
+    board.ClearGroup(group);
+    return;
+  }
+  Blast blast(board, cell);
+  if (blast.IsCombination()) {
+    meanwhile();
+    blast.Combine();
+    for (int i = 0; i < std::ssize(blast.Conversions()); ++i) {
+      blast.Convert(i);
+      meanwhile();
+    }
+    blast.Detonate();
+  }
+  for (int i = 0; i < std::ssize(blast.Targets()); ++i) {
+    blast.Destroy(i);
+    meanwhile();
+  }
+  blast.Finish();
 }
 
 TEST(ShippedLevelsTest, AreWellFormedAndAllDifferent) {
@@ -201,6 +238,27 @@ TEST_P(ShippedLevelsPlayTest, TheBotWinsEachWithThreeStarsAndRandomPlayKeepsItSo
       Settle(board);
       if (board.Cells().HasMove()) PlayMove(board, RandomMove(board.Cells(), chance));
       ASSERT_TRUE(IsSound(board.Cells())) << "level " << number << ", move " << move;
+    }
+  }
+}
+
+TEST_P(ShippedLevelsPlayTest, MovesMadeWhileEarlierOnesStillFallKeepItSound) {
+  constexpr int kMoves = 60;
+  for (int number = GetParam(); number < GetParam() + kBatch; ++number) {
+    Board board(ShippedLevel(number), config_, number);
+    Chance chance(number);
+    for (int move = 0; move < kMoves; ++move) {
+      if (!board.Cells().HasMove()) Settle(board);
+      if (!board.Cells().HasMove() || chance.Percent(5)) board.OpenPropBox();
+      if (chance.Percent(5)) board.Hammer(chance.Below(board.Cells().Size()));
+      if (chance.Percent(3)) board.Reshuffle();
+      if (const int cell = RandomMove(board.Cells(), chance); cell != kNoCell)
+        PlayAmidFalls(board, cell, chance);
+      ASSERT_TRUE(HoldsEachPieceOnce(board.Cells())) << "level " << number << ", move " << move;
+      if (chance.Percent(50)) {
+        Settle(board);
+        ASSERT_TRUE(IsSound(board.Cells())) << "level " << number << ", move " << move;
+      }
     }
   }
 }

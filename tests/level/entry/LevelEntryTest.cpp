@@ -74,7 +74,14 @@ TEST_F(LevelEntryTest, OnlyDevelopmentControlsChangeTheLevel) {
 
   game.Quit();
   game.options.settings.development = true;
-  Run("launch\nready\ntap Hud/LevelSetting\nuntil ChangeLevelPanel");
+  // A level that offers every purchasable booster leaves these buttons clear.
+  const auto offerEveryBooster = [&] {
+    for (const BoosterType type : kBoosterTypes) Scene().level.availableBoosters[type] = true;
+    Scene().purchasableBoosters->SetPurchasableBoostersData();
+  };
+  Run("launch\nready");
+  offerEveryBooster();
+  Run("tap Hud/LevelSetting\nuntil ChangeLevelPanel");
   const auto enter = [&](const char* typed) {
     NodeAt("MInputField").Get<InputField>().SetText(typed);
     Run("tap ChangeLevelPanel/OK\nwait 0.5");
@@ -82,7 +89,9 @@ TEST_F(LevelEntryTest, OnlyDevelopmentControlsChangeTheLevel) {
   for (const char* refused : {"7", "0", "-3", "abc", "10000", "99999999999"}) enter(refused);
   EXPECT_EQ(Shown("NowLevel"), "7");
   enter("12");
-  Run("ready\nexpect \"level\":12, in board\ntap Hud/NextLevel\nready\nexpect \"level\":13, in board");
+  Run("ready\nexpect \"level\":12, in board");
+  offerEveryBooster();
+  Run("tap Hud/NextLevel\nready\nexpect \"level\":13, in board");
   EXPECT_EQ(GameDate::Instance().GetPlayingLevel(), 13);
 }
 

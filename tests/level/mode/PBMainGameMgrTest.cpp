@@ -4,6 +4,7 @@
 #include "restaurant/GameDate.h"
 #include "rewards/wallet/HB_OpenPanel.h"
 #include "rewards/wallet/Mywall_rewardMgr.h"
+#include "rewards/wallet/UI_Schdule.h"
 #include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
 #include "ui/panels/UIManager.h"
@@ -41,6 +42,13 @@ TEST_F(EnvelopeChainTest, ASecondEnvelopeWaitsItsTurn) {
   Run("until HB_Infopanel\ntap Btn_Close_Button\nwait 1");
   EXPECT_THAT(ended, testing::ElementsAre("xc_hb_video", "win_hb_video"));
   EXPECT_GT(Balance(), 66);
+}
+
+TEST_F(EnvelopeChainTest, TheNextEnvelopeCountsTheOneStillFlyingToTheWallet) {
+  Offer("xc_hb_video");
+  Offer("win_hb_video");
+  Run("tap Btn_Open_Button\nuntil HB_Infopanel\ntap Btn_Collect_Button\nuntil HB_OpenPanel");
+  EXPECT_EQ(UIManager::Instance().GetBase<HB_OpenPanel>()->MUISchdule->SliderText->GetText(), "100.00%");
 }
 
 TEST_F(EnvelopeChainTest, ACollectedEnvelopeIsCreditedOnceHoweverItsFlightEnds) {

@@ -6,6 +6,7 @@
 #include "restaurant/inflow/AttractSystem.h"
 #include "restaurant/player/LevelInfoMgr.h"
 #include "restaurant/staff/LaborerMgr.h"
+#include "restaurant/startup/EnterGame.h"
 #include "restaurant/startup/MGameInitMgr.h"
 #include "restaurant/startup/MainGame.h"
 #include "support/RestaurantTest.h"
@@ -87,6 +88,24 @@ TEST_F(EnterGameTest, TheBarWaitsForTheServersTime) {
 
   game.http.Serve("timestamp", {200, "1772445600"});
   Run("until_scene MainGame 5");
+}
+
+TEST_F(EnterGameTest, TheCurtainRestsHalfASecondBeforeTheClockAndBeforeTheRestaurant) {
+  game.options.settings.timeHost = "time.example";
+  game.http.Serve("timestamp", {200, "1772445600"});
+  Launch();
+  // Black for 0.5 s, clearing for 0.5 s, clear for 0.5 s: only then is the server asked.
+  game.Wait(1.4);
+  EXPECT_TRUE(game.http.requests.empty());
+  game.Wait(0.2);
+  EXPECT_FALSE(game.http.requests.empty());
+
+  const Image& curtain = *Scenes().FindFirst<EnterGame>()->mMask;
+  for (int frame = 0; curtain.color.a < 1 && frame < 600; ++frame) game.Wait(0.01);
+  ASSERT_EQ(curtain.color.a, 1);
+  game.Wait(0.4);
+  EXPECT_EQ(Run("scene"), R"("EnterGame")");
+  Run("until_scene MainGame 0.3");
 }
 
 TEST_F(EnterGameTest, TheStartUpListCanBeTakenStepByStep) {

@@ -1,4 +1,5 @@
 #include "WalletTest.h"
+#include "bridge/PBGameDataMgr.h"
 #include "engine/net/WebBrowser.h"
 #include "rewards/wallet/MyWallet.h"
 #include "rewards/withdrawal/HostExchanges.h"
@@ -93,6 +94,17 @@ TEST_F(MyWalletTest, UnmetConditionsAreExplainedAndSendNothing) {
   EXPECT_EQ(TextOf("MyWallet_conditionLv/Dir"), "达到3级即可提现,\n微信秒到账!");
   EXPECT_TRUE(CanWithdraw());
   EXPECT_EQ(Run("calls"), "[]");
+}
+
+TEST_F(MyWalletTest, ThePlayersIdFromTheHostShowsItsTags) {
+  Begin(0, 1);
+  PBGameDataMgr::Instance().GetData().AnonymousID = "<size=90>7</size>";
+  Run("open MyWallet\nwait 0.5");
+  Text& id = Scenes().At("MyWallet/ID").Get<Text>();
+  EXPECT_EQ(id.GetText(), "ID:<size=90>7</size>");
+  const Vec2 shown = id.PreferredSize();
+  id.SetPlainText(id.GetText());
+  EXPECT_EQ(id.PreferredSize(), shown);
 }
 
 TEST_F(MyWalletTest, ItLeadsToTheAgreementAndTheServicesRecords) {

@@ -64,6 +64,7 @@ TEST_F(WithdrawV2Test, TiersNumberTheirKeysAndOnlyDailyOnesRefill) {
 }
 
 TEST_F(WithdrawV2Test, RewardsFollowTheirBands) {
+  static_assert(Tools::GetAboutValue(2.5f) == 3 && Tools::GetAboutValue(2.49f) == 2, "halves round up");
   const RedCoinGetInfoMgr& prices = RedCoinGetInfoMgr::Instance();
   const struct {
     int videos, coins, ecpm, reward;

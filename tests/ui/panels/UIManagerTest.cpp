@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 #include "ui/UIHooks.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/UIRoot.h"
 
 namespace simmer {
 namespace {
@@ -64,6 +65,15 @@ TEST_F(Panels, APanelThatDestroyedItselfIsMadeAgainAndAMissingOneIsAnError) {
   EXPECT_EQ(Ui().GetBase<ProbePanel>(), nullptr);
   EXPECT_TRUE(Ui().ShowPopUp<ProbePanel>().IsShowing());
   EXPECT_THROW(Ui().ShowPopUp("NoPanel"), std::runtime_error);
+}
+
+TEST_F(Panels, ACanvasWithoutACameraOfItsOwnPlacesThroughTheMainCamera) {
+  UIRoot& root = *Ui().root;
+  root.uiCamera = nullptr;
+  Camera* main = Camera::Main();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(root.WorldToUGUI(main->GetNode().Position()), (Vec2{0, 0}));
+  EXPECT_EQ(root.uiCamera.Get(), main);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ GALLERY(RedTwoPopup) {
 
 GALLERY(RedTwoPopup_voucher) {
   FillAccount().extraValue = 0.1f;
-  Open<RedTwoPopup>().OnOpen(0.5f, 3680, "player_video", {}, [] {});
+  Open<RedTwoPopup>().OnOpen(0.5f, 3680, "player_video", {}, {});
   driver.Wait(1.6);
 }
 
