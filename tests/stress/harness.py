@@ -58,19 +58,20 @@ class Driver:
     def __init__(self, program):
         self.program = program
 
-    def start(self, saves, script, variant=3, seed=1, **popen):
+    def start(self, saves, script, variant=3, seed=1, host="desktop", **popen):
         """With no script, the driver waits for its lines."""
-        command = [self.program, "--save", saves.folder, "--now", NOW, "--variant", str(variant), "--seed", str(seed)]
+        command = [self.program, "--save", saves.folder, "--now", NOW, "--variant", str(variant), "--seed", str(seed),
+                   "--host", host]
         if script:
             (saves.root / "script").write_text(script)
             command.append(saves.root / "script")
         return subprocess.Popen(command, text=True, errors="replace", **{"stderr": subprocess.PIPE} | popen)
 
-    def run(self, saves, script, status=0, **options):
+    def run(self, saves, script, status=0, patience=PATIENCE_SECONDS, **options):
         """Returns the log."""
         with self.start(saves, script, **options) as game:
             try:
-                log = game.communicate(timeout=PATIENCE_SECONDS)[1]
+                log = game.communicate(timeout=patience)[1]
             except subprocess.TimeoutExpired:
                 game.kill()
                 raise Failure("the game hangs") from None

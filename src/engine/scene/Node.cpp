@@ -1,5 +1,8 @@
 #include "engine/scene/Node.h"
 
+#include <typeinfo>
+#include <unordered_set>
+
 #include "engine/core/Error.h"
 #include "engine/core/TypeName.h"
 #include "engine/input/PointerTarget.h"
@@ -147,9 +150,32 @@ Component& Node::Attach(std::unique_ptr<Component> owned) {
 
 CanvasGroup& Node::Group() { return group_ ? *group_ : Add<CanvasGroup>(); }
 
+namespace {
+
+/// Whether a cast can succeed depends on the component's class alone. Most lookups ask a component of another
+/// class, and a failing dynamic_cast compares the names of all its bases, so the classes that fail are
+/// remembered.
+void* CastRemembering(void* (*cast)(Component*), Component* component) {
+  using Key = std::pair<void* (*)(Component*), const std::type_info*>;
+  struct Hash {
+    size_t operator()(const Key& key) const {
+      return std::hash<const void*>{}(reinterpret_cast<const void*>(key.first)) * 31 +
+             std::hash<const void*>{}(key.second);
+    }
+  };
+  thread_local std::unordered_set<Key, Hash> failing;
+  const Key key{cast, &typeid(*component)};
+  if (failing.contains(key)) return nullptr;
+  void* found = cast(component);
+  if (!found) failing.insert(key);
+  return found;
+}
+
+}  // namespace
+
 void* Node::FindComponent(Caster cast) const {
   for (const auto& component : components_) {
-    if (void* found = cast(component.get())) return found;
+    if (void* found = CastRemembering(cast, component.get())) return found;
   }
   return nullptr;
 }
@@ -158,7 +184,7 @@ std::vector<void*> Node::CollectComponents(Caster cast) const {
   std::vector<void*> all;
   const auto visit = [&](const auto& self, const Node& node) -> void {
     for (const auto& component : node.components_) {
-      if (void* found = cast(component.get())) all.push_back(found);
+      if (void* found = CastRemembering(cast, component.get())) all.push_back(found);
     }
     for (const auto& child : node.children_) self(self, *child);
   };

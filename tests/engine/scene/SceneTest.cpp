@@ -45,6 +45,21 @@ TEST_F(Scene, LifecycleRunsInOrder) {
   EXPECT_THAT(TakeDiary(), ElementsAre("OnEnable", "Update", "OnDisable", "OnDestroy"));
 }
 
+// Lookups remember the classes that cannot be cast, so each is asked after the others have failed.
+TEST_F(Scene, ComponentLookupsFindEveryMatchWhateverFailedBefore) {
+  Node& node = Make(R"(<node><image name="picture"/><text name="label"/><node component="Diarist"/></node>)");
+  Node& picture = *node.Find("picture");
+  Node& label = *node.Find("label");
+  EXPECT_EQ(picture.TryGet<Text>(), nullptr);
+  EXPECT_EQ(label.TryGet<Image>(), nullptr);
+  EXPECT_NE(label.TryGet<Text>(), nullptr);
+  EXPECT_NE(picture.TryGet<Image>(), nullptr);
+  EXPECT_NE(picture.TryGet<Graphic>(), nullptr);
+  EXPECT_EQ(node.GetAll<Diarist>().size(), 1u);
+  EXPECT_EQ(node.GetAll<Graphic>().size(), 2u);
+  EXPECT_EQ(label.InAncestors<Diarist>(), nullptr);
+}
+
 TEST_F(Scene, FaultyContentIsRefusedWithItsLine) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(<image colour="#FFFFFF"/>)", "unknown attribute colour"},
