@@ -56,7 +56,8 @@ DRIVE_QUERY(stats) {
                      Scenes().NodeCount());
 }
 
-// What a player could press now, front first: uncovered, on screen, and doing something when tapped.
+// What a player could press now, front first: uncovered, on screen, and doing something when tapped; with
+// its text and where on the screen it is.
 DRIVE_QUERY(buttons) {
   Compositor& compositor = App::Current().Get<Compositor>();
   Json::Array found;
@@ -68,8 +69,9 @@ DRIVE_QUERY(buttons) {
     if (!Rect{{}, ScreenSize()}.Contains(point)) continue;
     if (const auto hit = compositor.TargetAt(point); !hit || hit->node != entry->node) continue;
     const std::vector<Text*> texts = entry->node->GetAll<Text>();
-    found.push_back(Json(Json::Array{Json(entry->node->Path()),
-                                     Json(texts.empty() ? std::string() : texts.front()->GetText())}));
+    found.push_back(Json(
+        Json::Array{Json(entry->node->Path()), Json(texts.empty() ? std::string() : texts.front()->GetText()),
+                    Json(std::int64_t{std::lround(point.x)}), Json(std::int64_t{std::lround(point.y)})}));
   }
   return Json(std::move(found)).Dump();
 }
