@@ -1,5 +1,6 @@
 #include "config/GameTableExtension.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/Button.h"
 #include "people/visitor/AdminManger.h"
 #include "restaurant/dishes/FoodInfoMgr.h"
 #include "rewards/EventsFixture.h"
@@ -61,14 +62,23 @@ class FirstWeekTest : public EventsFixture {
     return served;
   }
 
-  /// Taps every cell, and returns how many are stamped.
+  /// Taps every cell that takes taps, and returns how many are stamped. Only today's cell, before its
+  /// sign-in, may take them.
   int SignIn() {
     int stamped = 0;
+    int live = 0;
     Tap("activityBtn");
     for (int cell = 1; cell <= SignInItemMgr::kDays; ++cell) {
-      Run(fmt::format("tap Sign{}/ClickBtn\nwait 0.2", cell));
+      const std::string path = fmt::format("Sign{}/ClickBtn", cell);
+      if (NodeAt(path).Get<Button>().IsInteractable()) {
+        EXPECT_EQ(cell, SignInItemMgr::Instance().TodaySignIndex);
+        ++live;
+        Run(fmt::format("tap {}\nwait 0.2", path));
+        EXPECT_FALSE(NodeAt(path).Get<Button>().IsInteractable());
+      }
       stamped += IsVisible(fmt::format("Sign{}/isGetMask", cell));
     }
+    EXPECT_LE(live, 1);
     Tap("ActivityPanel/exitBtn");
     return stamped;
   }

@@ -23,6 +23,8 @@ void SignIn_Item::Start() {
 
 void SignIn_Item::ShowSigned(bool todayIsSigned) {
   const int today = SignInItemMgr::Instance().TodaySignIndex;
+  // Only today's cell signs in, and only once: the others are drawn as the days they are, not as buttons.
+  ClickBtn->SetInteractable(Index == today && !todayIsSigned);
   if (Index < today || (Index == today && todayIsSigned)) return State_HadSignin();
   isChoose->SetActive(Index == today);
   State_NoSignin();

@@ -14,6 +14,8 @@ DRIVE_ACTION(quit) { driver.Quit(); }
 
 DRIVE_ACTION(wait) { driver.Wait(arguments.Number()); }
 
+DRIVE_QUERY(clock) { return fmt::format("{:.2f}", driver.Running().app.GameTime()); }
+
 DRIVE_ACTION(until) {
   const std::string panel = arguments.Word();
   driver.WaitUntil([&] { return IsPanelReady(panel); }, panel, arguments.NumberOr(kDefaultPatience));

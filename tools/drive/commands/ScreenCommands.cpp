@@ -3,6 +3,9 @@
 #include "drive/Command.h"
 #include "drive/Screen.h"
 #include "engine/data/Json.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/scene/Compositor.h"
+#include "engine/ui/Text.h"
 #include "ui/panels/UIManager.h"
 
 namespace simmer {
@@ -51,6 +54,26 @@ DRIVE_QUERY(stats) {
   return fmt::format(R"({{"cpu_ms_p50":{:.3f},"cpu_ms_p99":{:.3f},"draw_calls_max":{},"nodes":{}}})",
                      times[times.size() / 2], times[times.size() * 99 / 100], drawCalls,
                      Scenes().NodeCount());
+}
+
+// What a player could press now, front first: uncovered, on screen, and doing something when tapped; with
+// its text and where on the screen it is.
+DRIVE_QUERY(buttons) {
+  Compositor& compositor = App::Current().Get<Compositor>();
+  Json::Array found;
+  const std::vector<Compositor::Entry> entries = compositor.Compose();
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    const auto* target = entry->node->TryGet<PointerTarget>();
+    if (!target || !target->IsTappable() || !entry->interactable || !entry->blocksRaycasts) continue;
+    const Vec2 point = entry->camera->WorldToScreen(entry->node->WorldRect().Centre());
+    if (!Rect{{}, ScreenSize()}.Contains(point)) continue;
+    if (const auto hit = compositor.TargetAt(point); !hit || hit->node != entry->node) continue;
+    const std::vector<Text*> texts = entry->node->GetAll<Text>();
+    found.push_back(Json(
+        Json::Array{Json(entry->node->Path()), Json(texts.empty() ? std::string() : texts.front()->GetText()),
+                    Json(std::int64_t{std::lround(point.x)}), Json(std::int64_t{std::lround(point.y)})}));
+  }
+  return Json(std::move(found)).Dump();
 }
 
 }  // namespace simmer
