@@ -2,6 +2,7 @@
 #include "people/PeopleTest.h"
 #include "people/kitchen/ClientClickFoodMgr.h"
 #include "people/kitchen/CookingMgr.h"
+#include "people/staff/WaiterControl.h"
 #include "restaurant/boosts/ActivitySystem.h"
 #include "rewards/capsule/OrderSystem.h"
 #include "screens/dialogs/HotSellTakings.h"
@@ -45,6 +46,29 @@ TEST_F(VisitTest, AWaiterSeesACustomerThroughTheWholeMeal) {
   EXPECT_TRUE(DeskControl::Instance().GetSeatState(0));
   EXPECT_FALSE(Scenes().At("Desk1/seat1/dishPos").IsActive());
   EXPECT_EQ(&Spawn(), &customer);
+}
+
+// He stands close beside a diner whose bubble shows her dish, at either seat of a table.
+TEST_F(VisitTest, AWaitersLinesNeverCoverTheDishesOfTheDinersHeServes) {
+  OpenRestaurant();
+  const std::vector<GamePeopleAI*> diners = SpawnSeveral(2);
+  TalkBox& waiter = Scenes().At("Waiter1").Get<WaiterControl>().GetTalkBox();
+  int framesSpeaking = 0;
+  game.WaitUntil(
+      [&] {
+        if (waiter.talkObj->IsActive()) {
+          ++framesSpeaking;
+          for (GamePeopleAI* diner : diners) {
+            const Node& dish = *diner->GetTalkBox().dishObj;
+            if (!dish.IsActive()) continue;
+            EXPECT_FALSE(waiter.talkBody->WorldRect().Overlaps(dish.Child(0).WorldRect()))
+                << "the dish of the diner at seat " << diner->num;
+          }
+        }
+        return std::ranges::all_of(diners, [](const GamePeopleAI* diner) { return diner->isDrop; });
+      },
+      "both diners back from the sauce bar", 90);
+  EXPECT_GT(framesSpeaking, 0);
 }
 
 TEST_F(VisitTest, AnOrderWaitsForFood) {

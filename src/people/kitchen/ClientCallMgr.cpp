@@ -17,7 +17,10 @@ void ClientCallMgr::ClientCancelCall(Node& client) {
 
 CookingList ClientCallMgr::TakeCall(Node& client) {
   RemoveNeedServerClient(client);
-  return GetClientCookingList(client);
+  const CookingList kind = GetClientCookingList(client);
+  // Off the list already, so the kind stays on record; this only logs the end of the call.
+  ClientCancelCall(client);
+  return kind;
 }
 
 }  // namespace simmer

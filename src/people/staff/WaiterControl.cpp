@@ -108,11 +108,17 @@ Routine WaiterControl::TakeOrder(Ref<GamePeopleAI> customer, bool afterDelivery)
   const CookingList kind = ClientCallMgr::Instance().TakeCall(customer->GetNode());
   const WaiterSpine_Action bow = SitsOnTheRight(*customer) ? Right_Bown : Left_Bown;
   customer->ShowOrder();
+  // He turns to her: what he said at the last table would cover her dish once he stands beside her.
+  GetTalkBox().HideLine();
   co_await Walk(customer->orderPoint);
   co_await Seconds(kPauseBeforeBow);
   GuideMgr::Instance().TryShowGuide_103();
 
-  if (!afterDelivery) Say(GetTalkBox(), RoleWordManager::RoleState::State);
+  if (!afterDelivery) {
+    Say(GetTalkBox(), RoleWordManager::RoleState::State);
+    // His answer takes the place of her dish, which it would cover.
+    if (customer) customer->GetTalkBox().HideDishes();
+  }
   UpdateAniState(bow);
   if (customer) customer->mRunningLineType.Set(GamePeopleAIState::EatTingArea_OrderIng);
   co_await Seconds(GamePeopleAI::orderSpeed);

@@ -51,6 +51,8 @@ void TalkBox::ShowObj(ShowTalkBoxType type, const Payload& o, float time, std::o
 
 void TalkBox::HideDishes() { dishObj->SetActive(false); }
 
+void TalkBox::HideLine() { talkObj->SetActive(false); }
+
 void TalkBox::ShowGantanHao() {
   gantanObj->SetActive(true);
   ClickArea->SetInteractable(false);

@@ -17,6 +17,8 @@ class TalkBox : public Component {
   void ShowObj(ShowTalkBoxType type, const Payload& o, float time = 0, std::optional<Vec2> pos = {},
                Action clickCallback = {});
   void HideDishes();
+  /// Takes a spoken line down early; its count on the screen is still given back when its time is up.
+  void HideLine();
   void ShowGantanHao();
   void HideGanTanHao();
   /// While the envelope is up no line is spoken. Without `dir` it keeps its label.
