@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <malloc.h>
+#include <webp/decode.h>
 
 #include "engine/core/Error.h"
 #include "engine/gfx/DrawList.h"
@@ -21,10 +22,12 @@ int Pitch(const Bitmap& bitmap) { return bitmap.width * Bitmap::kChannels; }
 
 class SdlTexture : public Texture {
  public:
-  SdlTexture(SDL_Renderer* renderer, int width, int height)
+  SdlTexture(SDL_Renderer* renderer, int width, int height, bool& heapChanged)
       : texture_(SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height),
-                 SDL_DestroyTexture) {
+                 SDL_DestroyTexture),
+        heapChanged_(heapChanged) {
     if (!texture_) throw EngineError("cannot make a texture: {}", SDL_GetError());
+    heapChanged_ = true;
     constexpr auto kAdd = SDL_BLENDOPERATION_ADD;
     constexpr auto kOne = SDL_BLENDFACTOR_ONE;
     constexpr auto kUncovered = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -32,6 +35,7 @@ class SdlTexture : public Texture {
                             SDL_ComposeCustomBlendMode(kOne, kUncovered, kAdd, kOne, kUncovered, kAdd));
     SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
   }
+  ~SdlTexture() override { heapChanged_ = true; }
 
   void Update(int x, int y, const Bitmap& bitmap) override {
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
@@ -42,6 +46,7 @@ class SdlTexture : public Texture {
 
  private:
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture_;
+  bool& heapChanged_;
 };
 
 void PrepareForDecoding() {
@@ -54,6 +59,19 @@ void PrepareForDecoding() {
   mallopt(M_MMAP_THRESHOLD, 16 * kMebibyte);
   mallopt(M_TRIM_THRESHOLD, 32 * kMebibyte);
 #endif
+}
+
+/// Straight into the bitmap, which spares a copy of the whole picture while a page loads.
+std::optional<Bitmap> DecodeWebp(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  int width = 0, height = 0;
+  if (!WebPGetInfo(data, bytes.size(), &width, &height)) return std::nullopt;
+  if (std::max(width, height) > TextureSheet::kWidest) return std::nullopt;
+  Bitmap bitmap = Bitmap::Filled(width, height);
+  if (!WebPDecodeRGBAInto(data, bytes.size(), bitmap.pixels.data(), bitmap.pixels.size(), Pitch(bitmap))) {
+    return std::nullopt;
+  }
+  return bitmap;
 }
 
 /// Downloaded bytes come through here, so only the expected decoders ever see them.
@@ -99,6 +117,7 @@ SDL_Renderer* SdlGraphics::Renderer() {
 Vec2 SdlGraphics::ScreenSize() const { return offscreenSize_ ? *offscreenSize_ : window_->PixelSize(); }
 
 std::optional<Bitmap> SdlGraphics::Decode(std::string_view bytes) {
+  if (auto webp = DecodeWebp(bytes)) return webp;
   Surface surface = LoadSurface(bytes);
   if (!surface || std::max(surface->w, surface->h) > TextureSheet::kWidest) return std::nullopt;
   if (surface->format->format != kPixelFormat)
@@ -109,11 +128,16 @@ std::optional<Bitmap> SdlGraphics::Decode(std::string_view bytes) {
 }
 
 std::unique_ptr<Texture> SdlGraphics::CreateTexture(int width, int height) {
-  return std::make_unique<SdlTexture>(Renderer(), width, height);
+  return std::make_unique<SdlTexture>(Renderer(), width, height, heapChanged_);
 }
 
 void SdlGraphics::Present(const DrawList& list) {
   for (const auto& page : list.Pages()) page->Load();
+#ifdef __GLIBC__
+  // Decoding leaves holes in the heap, and glibc returns only its top. Once the pictures lie in their
+  // textures, the holes go back too, so that the next screen's pictures do not pile up on top of them.
+  if (std::exchange(heapChanged_, false)) malloc_trim(0);
+#endif
   SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
   const float screenHeight = ScreenSize().y;

@@ -37,6 +37,8 @@ class SdlGraphics : public GraphicsDevice {
   std::unique_ptr<SdlWindow> offscreenWindow_;
   SdlWindow* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  /// Since the last frame, a texture was made or freed.
+  bool heapChanged_ = false;
   /// A batch's positions with y down, as SDL wants them.
   std::vector<Vec2> positions_;
 };

@@ -218,6 +218,7 @@ bool DrawList::Begin(const std::shared_ptr<TexturePage>& page, const TextureSlot
   crossesClip_ = shown != screenBounds;
   batch_ = &batcher_.Place(slot.sheet, shown);
   pageUv_ = slot.Uv();
+  page->Want(slot);
   if (std::ranges::find(pages_, page) == pages_.end()) pages_.push_back(page);
   return true;
 }

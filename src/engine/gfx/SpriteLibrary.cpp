@@ -99,7 +99,8 @@ std::shared_ptr<TexturePage> SpriteLibrary::AddPage(std::string path, int width,
         ->Reserve(width / divisor, height / divisor);
   };
   TextureSlot full = reserve(1);
-  const auto page = std::make_shared<TexturePage>(read, std::move(full), reserve(2));
+  // The small copies of kept pages have their room on the sheet anyway.
+  const auto page = std::make_shared<TexturePage>(read, std::move(full), reserve(2), /*halfAtOnce=*/kept);
   pages_.Add(page, kept);
   return page;
 }

@@ -37,11 +37,13 @@ void Write(const TextureSlot& slot, const Bitmap& bitmap, int x = 0, int y = 0) 
 }  // namespace
 
 void TexturePage::Load() {
-  if (!loaded_) {
-    const Pixels pixels = prefetched_.valid() ? prefetched_.get() : Read();
-    Write(slot, pixels.full);
-    if (halfSlot) Write(*halfSlot, pixels.half);
+  if (!IsLoaded()) {
+    // A page that is in place already is read again only for its small copy.
+    const Pixels pixels = prefetched_.valid() ? prefetched_.get() : Read(WantsHalf());
+    if (!loaded_) Write(slot, pixels.full);
+    if (pixels.half) Write(*halfSlot, *pixels.half);
     loaded_ = true;
+    halfLoaded_ |= pixels.half.has_value();
   }
   for (const Patch& patch : std::exchange(patches_, {})) Write(slot, patch.bitmap, patch.x, patch.y);
 }
@@ -50,17 +52,20 @@ void TexturePage::Release() {
   slot.sheet->Release();
   if (halfSlot) halfSlot->sheet->Release();
   loaded_ = false;
+  halfLoaded_ = false;
 }
 
 bool TexturePage::Prefetch() {
-  if (loaded_) return true;
-  if (!prefetched_.valid()) prefetched_ = std::async(std::launch::async, [this] { return Read(); });
+  if (IsLoaded()) return true;
+  if (!prefetched_.valid()) {
+    prefetched_ = std::async(std::launch::async, [this, withHalf = WantsHalf()] { return Read(withHalf); });
+  }
   return prefetched_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-TexturePage::Pixels TexturePage::Read() const {
+TexturePage::Pixels TexturePage::Read(bool withHalf) const {
   Pixels pixels{read_()};
-  if (halfSlot) pixels.half = Halved(pixels.full);
+  if (withHalf) pixels.half = Halved(pixels.full);
   return pixels;
 }
 
