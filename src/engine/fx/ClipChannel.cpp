@@ -11,7 +11,7 @@ void ClipChannel::Apply(float time, float strength) {
   if (!node_) return;
   if (const Value current = Read(); current != written_) rest_ = current;
   written_ = Posed(track_->Sample(time), strength);
-  Write(*written_);
+  Write(*written_, Posed(track_->keys.back().value, strength));
 }
 
 void ClipChannel::Restore() {
@@ -46,13 +46,19 @@ ClipChannel::Value ClipChannel::Read() const {
   return {{color.r, color.g, color.b, color.a}};
 }
 
-void ClipChannel::Write(const Value& value) {
+void ClipChannel::Write(const Value& value, const std::optional<Value>& settled) {
   Node& node = *node_;
   const auto [first, second, third, fourth] = value.numbers;
   switch (track_->property) {
     case Property::Position: node.SetAnchoredPosition({first, second}); break;
     case Property::Rotation: node.SetRotation(first); break;
-    case Property::Scale: node.SetScale({first, second}); break;
+    case Property::Scale:
+      if (settled) {
+        node.SetScale({first, second}, {settled->numbers[0], settled->numbers[1]});
+      } else {
+        node.SetScale({first, second});
+      }
+      break;
     case Property::Alpha: node.Group().alpha = first; break;
     case Property::Color: node.Get<Graphic>().color = {first, second, third, fourth}; break;
     case Property::Sprite: node.Get<Image>().SetSprite(value.sprite); break;

@@ -20,7 +20,8 @@ class ClipChannel {
 
   Value Posed(Value key, float strength) const;
   Value Read() const;
-  void Write(const Value& value);
+  /// A scale also learns where the track leaves it.
+  void Write(const Value& value, const std::optional<Value>& settled = {});
 
   const ClipTrack* track_;
   Ref<Node> node_;

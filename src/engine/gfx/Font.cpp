@@ -31,10 +31,10 @@ Vec2 Rounded(Vec2 v) { return {std::round(v.x), std::round(v.y)}; }
 /// Draws the layers of one text.
 class Pen {
  public:
-  Pen(DrawList& list, GlyphAtlas& atlas, Typeface& typeface, const Affine& toScreen)
+  Pen(DrawList& list, GlyphAtlas& atlas, Typeface& typeface, const Affine& toScreen, float settling)
       : list_(list), atlas_(atlas), typeface_(typeface), toScreen_(toScreen) {
     const float scale = std::max(toScreen.x.Length(), toScreen.y.Length());
-    rasterScale_ = RasterScale(scale, list.PixelScale());
+    rasterScale_ = RasterScale(scale * settling, list.PixelScale());
     constexpr float kTolerance = 1e-3f;
     snaps_ = Distance(toScreen.x, {rasterScale_, 0}) + Distance(toScreen.y, {0, rasterScale_}) < kTolerance;
   }
@@ -45,6 +45,11 @@ class Pen {
     const float top = box.max.y - (box.Size().y - layout.size.y) * Share(style.valign);
     for (const TextLayout::Line& line : layout.lines) {
       const Vec2 start{box.min.x + (box.Size().x - line.width) * Share(style.align), top - line.baseline};
+      // A line that a scroll view or the screen cuts off is neither rasterised nor drawn.
+      float reach = outline + std::abs(drop);
+      for (const TextLayout::Glyph& glyph : line.glyphs) reach = std::max(reach, glyph.size + outline);
+      const Rect extent{start - Vec2{reach, reach}, start + Vec2{line.width + reach, reach}};
+      if (!list_.IsVisible(toScreen_.Bounds(extent))) continue;
       for (const TextLayout::Glyph& glyph : line.glyphs) {
         const auto [ems, uv] =
             atlas_.Find(typeface_, glyph.code, glyph.size * rasterScale_, outline * rasterScale_);
@@ -93,11 +98,11 @@ TextLayout Font::Layout(std::string_view text, const TextStyle& style, float wra
 }
 
 void Font::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, const Affine& toScreen,
-                Rect box, Color tint) {
+                Rect box, Color tint, float settling) {
   const Vec2 reach = layout.size + Vec2{style.size, style.size};
   if (tint.a <= 0 || !list.IsVisible(toScreen.Bounds({box.min - reach, box.max + reach}))) return;
 
-  Pen pen(list, *atlas_, Face(), toScreen);
+  Pen pen(list, *atlas_, Face(), toScreen, settling);
   // An outline shows through a fading fill, so it fades sooner.
   const float opacity = tint.a * style.color.a;
   const Color edge = style.outlineColor * tint.WithAlpha(opacity * opacity);

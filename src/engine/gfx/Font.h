@@ -25,8 +25,10 @@ class Font {
   /// A `wrapWidth` of 0 breaks only at line ends.
   TextLayout Layout(std::string_view text, const TextStyle& style, float wrapWidth);
   /// Aligns the text in `box`, which it may overflow. `toScreen` maps reference pixels to the screen.
+  /// `settling` is how much larger the text will be once it comes to rest: the glyphs are rasterised for
+  /// that size, so that text that pops in is rasterised once, and sharp where it stops.
   void Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, const Affine& toScreen,
-            Rect box, Color tint);
+            Rect box, Color tint, float settling = 1);
 
  private:
   Typeface& Face();

@@ -241,7 +241,23 @@ void Node::SetRotation(float degrees) {
 
 void Node::SetScale(Vec2 scale) {
   scale_ = scale;
+  settled_.reset();
   Invalidate();
+}
+
+void Node::SetScale(Vec2 scale, Vec2 settled) {
+  SetScale(scale);
+  settled_ = settled;
+}
+
+float Node::Settling() const {
+  const auto largest = [](Vec2 v) { return std::max(std::abs(v.x), std::abs(v.y)); };
+  float settling = 1;
+  for (const Node* node = this; node; node = node->parent_) {
+    const float now = largest(node->scale_) * node->squeeze_;
+    if (now > 0) settling *= largest(node->settled_.value_or(node->scale_)) / now;
+  }
+  return settling;
 }
 
 void Node::SetSqueeze(float factor) {

@@ -134,10 +134,16 @@ class Node : public Owner {
   Vec2 Scale() const { return scale_; }
   void SetScale(Vec2 scale);
   void SetScale(float scale) { SetScale({scale, scale}); }
+  /// For a clip: the scale on its way to `settled`, where the clip leaves it. Any other change of the scale
+  /// forgets that.
+  void SetScale(Vec2 scale, Vec2 settled);
   /// A factor on top of the scale, so that press feedback never fights a tween or a clip.
   float Squeeze() const { return squeeze_; }
   void SetSqueeze(float factor);
   const Affine& ToWorld() const;
+  /// How much larger this node will be drawn once the clips that scale it and its ancestors come to rest and
+  /// press feedback lets go.
+  float Settling() const;
   Vec2 WorldToLocal(Vec2 world) const { return ToWorld().Inverse() * world; }
   void OpenPixelSpace();
   bool IsInPixels() const;
@@ -187,6 +193,7 @@ class Node : public Owner {
 
   Vec2 anchored_;
   Vec2 scale_{1, 1};
+  std::optional<Vec2> settled_;
   float squeeze_ = 1;
   float rotation_ = 0;
   Vec2 sizeBeyondAnchors_;

@@ -92,7 +92,8 @@ void Text::Draw(const DrawContext& context) {
   if (muted) style.outlineColor = kMutedOutline;
   const Rect box = GetNode().LocalRect();
   GameFont().Draw(context.list, layout_, style, context.toScreen * Affine::Of({}, 0, {zoom_, zoom_}),
-                  {box.min / zoom_, box.max / zoom_}, Color{}.WithAlpha(context.color.a));
+                  {box.min / zoom_, box.max / zoom_}, Color{}.WithAlpha(context.color.a),
+                  GetNode().Settling());
 }
 
 }  // namespace simmer

@@ -56,6 +56,21 @@ TEST_F(AnimatorTest, AnInterruptedStateLeavesNothingBehind) {
   EXPECT_EQ(node.Scale(), (Vec2{2, 2}));
 }
 
+TEST_F(AnimatorTest, AScaleOnItsWayKnowsWhereItSettles) {
+  EXPECT_EQ(lid.Settling(), 1);
+  animator.Play("Hit");
+  Run(0.25f);
+  EXPECT_FLOAT_EQ(lid.Settling(), 1.5f) << "from 4 on its way to 6";
+  lid.SetSqueeze(0.5f);
+  EXPECT_FLOAT_EQ(lid.Settling(), 3) << "press feedback lets go too";
+  lid.SetSqueeze(1);
+  node.SetScale(5);
+  EXPECT_EQ(lid.Settling(), 1) << "a scale that code sets stays";
+  Run(1);
+  EXPECT_EQ(animator.State(), "Idle");
+  EXPECT_EQ(lid.Settling(), 1);
+}
+
 TEST_F(AnimatorTest, HoldsTheLastPoseUntilItIsSwitchedOnAgain) {
   animator.Play("Open");
   Run(2);

@@ -78,6 +78,22 @@ TEST_F(DrawListTest, AFilledBarKeepsBothCaps) {
   }
 }
 
+TEST_F(DrawListTest, TextThatPopsInUsesTheGlyphsOfWhereItSettles) {
+  const TextStyle style{.size = 18};
+  const TextLayout layout = font.Layout("规则说明", style, 0);
+  const auto glyphs = [&](float scale, float settling) {
+    list.Clear();
+    font.Draw(list, layout, style, Affine::Of({}, 0, {scale, scale}), list.Viewport(), {}, settling);
+    std::vector<Vec2> uvs;
+    for (const Vertex& vertex : list.Batches().front().vertices) uvs.push_back(vertex.uv);
+    return uvs;
+  };
+  // Magnified past the point where glyphs are rasterised at twice the size, as a small text shown large.
+  const auto resting = glyphs(1.34f, 1);
+  EXPECT_EQ(glyphs(1.34f * 0.7f, 1 / 0.7f), resting);
+  EXPECT_NE(glyphs(1.34f * 0.7f, 1), resting) << "without knowing where it settles it takes other glyphs";
+}
+
 TEST_F(DrawListTest, TextThatOutgrowsAGlyphPageIsStillDrawnWhole) {
   constexpr int kSizes = 100;
   for (int i = 0; i < kSizes; ++i) {
