@@ -4,6 +4,7 @@
 #include "engine/core/Error.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/GlyphAtlas.h"
+#include "engine/gfx/GlyphWorkers.h"
 #include "engine/gfx/Typeface.h"
 
 namespace simmer {
@@ -39,17 +40,20 @@ class Pen {
     snaps_ = Distance(toScreen.x, {rasterScale_, 0}) + Distance(toScreen.y, {0, rasterScale_}) < kTolerance;
   }
 
+  /// The glyphs that Write() will find for these arguments, in the order it finds them.
+  void Order(const TextLayout& layout, const TextStyle& style, Rect box, float outline, float drop,
+             std::vector<GlyphOrder>& orders) const {
+    ForEachShownLine(layout, style, box, outline, drop, [&](const TextLayout::Line& line, Vec2) {
+      for (const TextLayout::Glyph& glyph : line.glyphs) {
+        orders.push_back({glyph.code, glyph.size * rasterScale_, outline * rasterScale_});
+      }
+    });
+  }
+
   /// `shade(glyph, height)` gives the colour at a height above the baseline, in ems.
   void Write(const TextLayout& layout, const TextStyle& style, Rect box, float outline, float drop,
              auto shade) {
-    const float top = box.max.y - (box.Size().y - layout.size.y) * Share(style.valign);
-    for (const TextLayout::Line& line : layout.lines) {
-      const Vec2 start{box.min.x + (box.Size().x - line.width) * Share(style.align), top - line.baseline};
-      // A line that a scroll view or the screen cuts off is neither rasterised nor drawn.
-      float reach = outline + std::abs(drop);
-      for (const TextLayout::Glyph& glyph : line.glyphs) reach = std::max(reach, glyph.size + outline);
-      const Rect extent{start - Vec2{reach, reach}, start + Vec2{line.width + reach, reach}};
-      if (!list_.IsVisible(toScreen_.Bounds(extent))) continue;
+    ForEachShownLine(layout, style, box, outline, drop, [&](const TextLayout::Line& line, Vec2 start) {
       for (const TextLayout::Glyph& glyph : line.glyphs) {
         const auto [ems, uv] =
             atlas_.Find(typeface_, glyph.code, glyph.size * rasterScale_, outline * rasterScale_);
@@ -58,10 +62,24 @@ class Pen {
                         {ems.min * glyph.size, ems.max * glyph.size}, uv, shade(glyph, ems.min.y),
                         shade(glyph, ems.max.y));
       }
-    }
+    });
   }
 
  private:
+  /// Calls `visit(line, start)` for each line that a scroll view or the screen does not cut off: the others
+  /// are neither rasterised nor drawn.
+  void ForEachShownLine(const TextLayout& layout, const TextStyle& style, Rect box, float outline, float drop,
+                        const auto& visit) const {
+    const float top = box.max.y - (box.Size().y - layout.size.y) * Share(style.valign);
+    for (const TextLayout::Line& line : layout.lines) {
+      const Vec2 start{box.min.x + (box.Size().x - line.width) * Share(style.align), top - line.baseline};
+      float reach = outline + std::abs(drop);
+      for (const TextLayout::Glyph& glyph : line.glyphs) reach = std::max(reach, glyph.size + outline);
+      const Rect extent{start - Vec2{reach, reach}, start + Vec2{line.width + reach, reach}};
+      if (list_.IsVisible(toScreen_.Bounds(extent))) visit(line, start);
+    }
+  }
+
   /// Unscaled text sits on whole pixels. Its offsets are rounded apart, so a moving line keeps its spacing.
   Affine At(Vec2 lineStart, Vec2 offset) const {
     const Vec2 start = toScreen_ * lineStart;
@@ -103,6 +121,13 @@ void Font::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style
   if (tint.a <= 0 || !list.IsVisible(toScreen.Bounds({box.min - reach, box.max + reach}))) return;
 
   Pen pen(list, *atlas_, Face(), toScreen, settling);
+  // A text that brings many new glyphs has them rasterised side by side, and then stored as one by one.
+  orders_.clear();
+  if (style.shadow != 0) pen.Order(layout, style, box, style.outline, style.shadow, orders_);
+  if (style.outline > 0) pen.Order(layout, style, box, style.outline, 0, orders_);
+  pen.Order(layout, style, box, 0, 0, orders_);
+  atlas_->RasteriseAhead(Face(), *workers_, orders_);
+
   // An outline shows through a fading fill, so it fades sooner.
   const float opacity = tint.a * style.color.a;
   const Color edge = style.outlineColor * tint.WithAlpha(opacity * opacity);
@@ -119,6 +144,7 @@ Typeface& Font::Face() {
     const auto file = files_.Locate(kFontFile);
     if (!file) throw EngineError("missing content file {}", kFontFile);
     typeface_ = std::make_unique<Typeface>(*file);
+    workers_ = std::make_unique<GlyphWorkers>(*file);
   }
   return *typeface_;
 }

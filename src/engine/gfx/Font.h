@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/gfx/RichText.h"
 #include "engine/gfx/TextLayout.h"
@@ -11,6 +12,8 @@ namespace simmer {
 class ContentFiles;
 class DrawList;
 class GlyphAtlas;
+class GlyphWorkers;
+struct GlyphOrder;
 class GraphicsDevice;
 class Typeface;
 struct TextureSlot;
@@ -36,6 +39,8 @@ class Font {
   const ContentFiles& files_;
   std::unique_ptr<Typeface> typeface_;
   std::unique_ptr<GlyphAtlas> atlas_;
+  std::unique_ptr<GlyphWorkers> workers_;
+  std::vector<GlyphOrder> orders_;
 };
 
 }  // namespace simmer

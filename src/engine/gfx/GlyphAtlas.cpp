@@ -17,24 +17,47 @@ std::uint64_t Steps(float pixels) { return std::lround(pixels * kStepsPerPixel);
 
 }  // namespace
 
-GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size, float outline) {
-  if (!(size >= 1)) return {};
-  if (pageAtHome_.expired()) StartPage();
+GlyphAtlas::Key GlyphAtlas::KeyOf(char32_t code, float size, float outline) {
   const float shrink = std::min(1.f, kLargestSize / size);
   const std::uint64_t sizeSteps = Steps(size * shrink);
   const std::uint64_t outlineSteps = Steps(std::clamp(outline, 0.f, size) * shrink);
-  const std::uint64_t key = outlineSteps << 48 | sizeSteps << 32 | code;
+  return {outlineSteps << 48 | sizeSteps << 32 | code,
+          {code, sizeSteps / kStepsPerPixel, outlineSteps / kStepsPerPixel},
+          size * shrink};
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size, float outline) {
+  if (!(size >= 1)) return {};
+  if (pageAtHome_.expired()) StartPage();
+  const auto [key, raster, em] = KeyOf(code, size, outline);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
 
+  auto ready = ahead_.extract(key);
   const auto [bitmap, offset] =
-      typeface.Rasterise(code, sizeSteps / kStepsPerPixel, outlineSteps / kStepsPerPixel);
+      ready ? std::move(ready.mapped()) : typeface.Rasterise(code, raster.size, raster.outline);
   Glyph glyph;
   if (bitmap.width > 0) {
     const Vec2 extent{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-    const float em = size * shrink;
     glyph = {{(offset + kInset) / em, (offset + extent - kInset) / em}, Store(bitmap)};
   }
   return glyphs_[key] = glyph;
+}
+
+void GlyphAtlas::RasteriseAhead(Typeface& typeface, GlyphWorkers& workers,
+                                std::span<const GlyphOrder> glyphs) {
+  if (pageAtHome_.expired()) StartPage();
+  ahead_.clear();
+  std::vector<std::uint64_t> ids;
+  std::vector<GlyphOrder> missing;
+  for (const GlyphOrder& glyph : glyphs) {
+    if (!(glyph.size >= 1)) continue;
+    const auto [id, raster, em] = KeyOf(glyph.code, glyph.size, glyph.outline);
+    if (glyphs_.contains(id) || !ahead_.try_emplace(id).second) continue;
+    ids.push_back(id);
+    missing.push_back(raster);
+  }
+  std::vector<GlyphPicture> pictures = workers.Rasterise(typeface, missing);
+  for (std::size_t i = 0; i < ids.size(); ++i) ahead_[ids[i]] = std::move(pictures[i]);
 }
 
 Rect GlyphAtlas::Store(const Bitmap& bitmap) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/gfx/GlyphWorkers.h"
 #include "engine/gfx/TexturePage.h"
 
 namespace simmer {
-
-class Typeface;
 
 /// The glyphs in use, rasterised on demand onto one page. A full page is dropped for an empty one.
 class GlyphAtlas {
@@ -26,6 +26,10 @@ class GlyphAtlas {
 
   /// The glyph at `size` pixels to the em, grown by `outline` pixels. It lies on the current Page().
   Glyph Find(Typeface& typeface, char32_t code, float size, float outline);
+  /// Rasterises those of `glyphs` that are not on the page, shared among `workers`, for the Find()s that
+  /// follow. The page then holds what those Find()s would have put there by themselves, where they would
+  /// have.
+  void RasteriseAhead(Typeface& typeface, GlyphWorkers& workers, std::span<const GlyphOrder> glyphs);
   const std::shared_ptr<TexturePage>& Page() const { return page_; }
 
  private:
@@ -35,6 +39,15 @@ class GlyphAtlas {
     int height = 0;
     int used = 0;
   };
+
+  /// How a glyph is known, and the size it is rasterised at.
+  struct Key {
+    std::uint64_t id;
+    GlyphOrder raster;
+    /// Pixels to the em of the unrounded size.
+    float em;
+  };
+  static Key KeyOf(char32_t code, float size, float outline);
 
   /// Copies a picture onto the page and returns its texture coordinates.
   Rect Store(const Bitmap& bitmap);
@@ -47,6 +60,7 @@ class GlyphAtlas {
   std::shared_ptr<TexturePage> page_;
   std::vector<Shelf> shelves_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::unordered_map<std::uint64_t, GlyphPicture> ahead_;
 };
 
 }  // namespace simmer

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+#include "engine/gfx/Typeface.h"
+
+namespace simmer {
+
+/// A glyph to rasterise, in pixels.
+struct GlyphOrder {
+  char32_t code;
+  float size;
+  float outline;
+};
+
+/// A few threads, each with a typeface of its own, that share the glyphs of a frame with the caller.
+class GlyphWorkers {
+ public:
+  /// No threads where the machine has no core to spare. A thread that cannot open the font leaves its share
+  /// to the others.
+  explicit GlyphWorkers(std::filesystem::path font, int threads = Spare());
+  GlyphWorkers(const GlyphWorkers&) = delete;
+  GlyphWorkers& operator=(const GlyphWorkers&) = delete;
+  ~GlyphWorkers();
+
+  /// The pictures of `orders`, in their order: the same as `own.Rasterise` gives one by one.
+  std::vector<GlyphPicture> Rasterise(Typeface& own, std::span<const GlyphOrder> orders);
+
+ private:
+  struct Job;
+
+  static int Spare();
+  void Work(const std::stop_token& stop);
+
+  const std::filesystem::path font_;
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::condition_variable done_;
+  Job* job_ = nullptr;
+  std::uint64_t serial_ = 0;
+  std::vector<std::jthread> threads_;
+};
+
+}  // namespace simmer

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ContentFiles.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/Font.h"
+#include "engine/gfx/GlyphAtlas.h"
+#include "engine/gfx/GlyphWorkers.h"
+#include "engine/gfx/NullGraphics.h"
+
+namespace simmer {
+namespace {
+
+/// Each texture keeps what was written to it, where.
+class RecordingGraphics : public NullGraphics {
+ public:
+  struct Write {
+    int texture;
+    int x;
+    int y;
+    Bitmap bitmap;
+    bool operator==(const Write& other) const {
+      return std::tie(texture, x, y, bitmap.width, bitmap.height, bitmap.pixels) ==
+             std::tie(other.texture, other.x, other.y, other.bitmap.width, other.bitmap.height,
+                      other.bitmap.pixels);
+    }
+  };
+
+  std::unique_ptr<Texture> CreateTexture(int, int) override {
+    return std::make_unique<Recorder>(*this, textures_++);
+  }
+
+  std::vector<Write> writes;
+
+ private:
+  class Recorder : public Texture {
+   public:
+    Recorder(RecordingGraphics& device, int id) : device_(device), id_(id) {}
+    void Update(int x, int y, const Bitmap& bitmap) override {
+      device_.writes.push_back({id_, x, y, bitmap});
+    }
+
+   private:
+    RecordingGraphics& device_;
+    int id_;
+  };
+
+  int textures_ = 0;
+};
+
+class GlyphWorkersTest : public testing::Test {
+ protected:
+  static std::filesystem::path FontFile() {
+    return *ContentFiles{{ContentFiles::ProgramFolder() / "content"}}.Locate("Font/GameFont.otf");
+  }
+
+  /// Rules text with its headings, a blank, a glyph the font lacks, repeats, an outline and sizes past the
+  /// largest rasterised, so that the page fills and starts anew halfway.
+  static std::vector<GlyphOrder> Orders() {
+    std::vector<GlyphOrder> orders;
+    const std::u32string text = U"提现规则说明 每日可提现一次，金额满0.3元即可提现。😀锅";
+    for (const float size : {25.f, 36.f, 36.f, 180.f, 300.f}) {
+      for (const char32_t code : text) orders.push_back({code, size, size > 100 ? 4.f : 1.5f * (size < 30)});
+    }
+    return orders;
+  }
+
+  Typeface own{FontFile()};
+};
+
+TEST_F(GlyphWorkersTest, GlyphsRasterisedSideBySideEqualThoseRasterisedOneByOne) {
+  const auto orders = Orders();
+  for (const int threads : {0, 1, 3}) {
+    GlyphWorkers workers(FontFile(), threads);
+    const auto pictures = workers.Rasterise(own, orders);
+    ASSERT_EQ(pictures.size(), orders.size());
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+      const GlyphPicture alone = own.Rasterise(orders[i].code, orders[i].size, orders[i].outline);
+      ASSERT_EQ(pictures[i].bitmap.pixels, alone.bitmap.pixels) << threads << " threads, glyph " << i;
+      ASSERT_EQ(pictures[i].bitmap.width, alone.bitmap.width);
+      ASSERT_EQ(pictures[i].offset, alone.offset);
+    }
+  }
+}
+
+TEST_F(GlyphWorkersTest, APageFilledAheadHoldsWhatItWouldHoldFilledOneByOne) {
+  const auto fill = [&](bool ahead) {
+    RecordingGraphics device;
+    GlyphAtlas atlas(device, TextureSlot::Alone(device, GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight));
+    GlyphWorkers workers(FontFile(), 3);
+    const auto orders = Orders();
+    if (ahead) atlas.RasteriseAhead(own, workers, orders);
+    std::vector<std::shared_ptr<TexturePage>> pages;
+    std::vector<GlyphAtlas::Glyph> glyphs;
+    for (const GlyphOrder& order : orders) {
+      glyphs.push_back(atlas.Find(own, order.code, order.size, order.outline));
+      if (pages.empty() || pages.back() != atlas.Page()) pages.push_back(atlas.Page());
+    }
+    for (const auto& page : pages) page->Load();
+    EXPECT_GT(pages.size(), 1u) << "the orders must fill a page";
+    return std::pair{std::move(device.writes), glyphs};
+  };
+  const auto [aheadWrites, aheadGlyphs] = fill(true);
+  const auto [writes, glyphs] = fill(false);
+  EXPECT_TRUE(aheadWrites == writes);
+  ASSERT_EQ(aheadGlyphs.size(), glyphs.size());
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    EXPECT_EQ(aheadGlyphs[i].box, glyphs[i].box) << i;
+    EXPECT_EQ(aheadGlyphs[i].uv, glyphs[i].uv) << i;
+  }
+}
+
+TEST_F(GlyphWorkersTest, ALongNewTextIsWholeOnItsFirstFrame) {
+  NullGraphics device;
+  ContentFiles files{{ContentFiles::ProgramFolder() / "content"}};
+  const TextureSlot slot = TextureSlot::Alone(device, GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight);
+  Font font{files, device, slot};
+  const TextStyle style{.size = 36, .outline = 2, .shadow = 2};
+  const std::string text = "每日可提现一次，金额满0.3元即可提现；提现将在三个工作日内到账，请耐心等待。";
+  const TextLayout layout = font.Layout(text, style, 400);
+  DrawList list;
+  font.Draw(list, layout, style, {}, list.Viewport(), {});
+  std::size_t corners = 0;
+  for (const Batch& batch : list.Batches()) corners += batch.vertices.size();
+  std::size_t glyphs = 0;
+  for (const TextLayout::Line& line : layout.lines) glyphs += line.glyphs.size();
+  ASSERT_GT(glyphs, 30u);
+  EXPECT_EQ(corners, 3 * 4 * glyphs) << "shadow, outline and fill of every glyph";
+}
+
+}  // namespace
+}  // namespace simmer
