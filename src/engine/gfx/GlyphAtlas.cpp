@@ -1,5 +1,7 @@
 #include "engine/gfx/GlyphAtlas.h"
 
+#include <cstring>
+
 #include "engine/gfx/Typeface.h"
 
 namespace simmer {
@@ -32,13 +34,20 @@ GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size
   const auto [key, raster, em] = KeyOf(code, size, outline);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
 
-  auto ready = ahead_.extract(key);
-  const auto [bitmap, offset] =
-      ready ? std::move(ready.mapped()) : typeface.Rasterise(code, raster.size, raster.outline);
+  GlyphPicture picture;
+  if (auto ahead = ahead_.extract(key)) {
+    picture = std::move(ahead.mapped());
+  } else if (auto before = keptBefore_.extract(key)) {
+    picture = Picture(before.mapped());
+  } else {
+    picture = typeface.Rasterise(code, raster.size, raster.outline);
+  }
+  const auto& [bitmap, offset] = picture;
   Glyph glyph;
   if (bitmap.width > 0) {
     const Vec2 extent{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     glyph = {{(offset + kInset) / em, (offset + extent - kInset) / em}, Store(bitmap)};
+    kept_[key] = Keep(picture);
   }
   return glyphs_[key] = glyph;
 }
@@ -52,12 +61,31 @@ void GlyphAtlas::RasteriseAhead(Typeface& typeface, GlyphWorkers& workers,
   for (const GlyphOrder& glyph : glyphs) {
     if (!(glyph.size >= 1)) continue;
     const auto [id, raster, em] = KeyOf(glyph.code, glyph.size, glyph.outline);
-    if (glyphs_.contains(id) || !ahead_.try_emplace(id).second) continue;
+    if (glyphs_.contains(id) || keptBefore_.contains(id) || !ahead_.try_emplace(id).second) continue;
     ids.push_back(id);
     missing.push_back(raster);
   }
   std::vector<GlyphPicture> pictures = workers.Rasterise(typeface, missing);
   for (std::size_t i = 0; i < ids.size(); ++i) ahead_[ids[i]] = std::move(pictures[i]);
+}
+
+GlyphAtlas::Coverage GlyphAtlas::Keep(const GlyphPicture& picture) {
+  const Bitmap& bitmap = picture.bitmap;
+  Coverage coverage{bitmap.width, bitmap.height, picture.offset};
+  coverage.bytes.reserve(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+  for (std::size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
+    coverage.bytes.push_back(bitmap.pixels[i]);
+  }
+  return coverage;
+}
+
+GlyphPicture GlyphAtlas::Picture(const Coverage& coverage) {
+  // Every channel of a glyph's pixel holds its coverage.
+  Bitmap bitmap = Bitmap::Filled(coverage.width, coverage.height);
+  for (std::size_t i = 0; i < coverage.bytes.size(); ++i) {
+    std::memset(&bitmap.pixels[i * Bitmap::kChannels], coverage.bytes[i], Bitmap::kChannels);
+  }
+  return {std::move(bitmap), coverage.offset};
 }
 
 Rect GlyphAtlas::Store(const Bitmap& bitmap) {
@@ -81,6 +109,13 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(const Bitmap& bitmap) {
 }
 
 void GlyphAtlas::StartPage() {
+  // A page that stood in for the one at home for a frame adds its glyphs to those of the page before it.
+  if (page_ && pageAtHome_.lock() != page_) {
+    keptBefore_.merge(kept_);
+  } else {
+    keptBefore_ = std::move(kept_);
+  }
+  kept_.clear();
   // A draw list that still shows the old page keeps it alive.
   page_.reset();
   const bool homeIsFree = pageAtHome_.expired();

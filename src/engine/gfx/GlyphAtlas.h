@@ -9,7 +9,8 @@
 
 namespace simmer {
 
-/// The glyphs in use, rasterised on demand onto one page. A full page is dropped for an empty one.
+/// The glyphs in use, rasterised on demand onto one page. A full page is dropped for an empty one, which is
+/// filled again from the coverage kept of the glyphs on the last pages, without rasterising them anew.
 class GlyphAtlas {
  public:
   struct Glyph {
@@ -49,6 +50,16 @@ class GlyphAtlas {
   };
   static Key KeyOf(char32_t code, float size, float outline);
 
+  /// A glyph's picture, a byte a pixel.
+  struct Coverage {
+    int width = 0;
+    int height = 0;
+    Vec2 offset;
+    std::vector<std::uint8_t> bytes;
+  };
+  static Coverage Keep(const GlyphPicture& picture);
+  static GlyphPicture Picture(const Coverage& coverage);
+
   /// Copies a picture onto the page and returns its texture coordinates.
   Rect Store(const Bitmap& bitmap);
   Shelf& ShelfFor(const Bitmap& bitmap);
@@ -61,6 +72,9 @@ class GlyphAtlas {
   std::vector<Shelf> shelves_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   std::unordered_map<std::uint64_t, GlyphPicture> ahead_;
+  /// Of the glyphs on the page, and of those on the pages before it that are not on it.
+  std::unordered_map<std::uint64_t, Coverage> kept_;
+  std::unordered_map<std::uint64_t, Coverage> keptBefore_;
 };
 
 }  // namespace simmer

@@ -109,6 +109,44 @@ TEST_F(GlyphWorkersTest, APageFilledAheadHoldsWhatItWouldHoldFilledOneByOne) {
   }
 }
 
+TEST_F(GlyphWorkersTest, APageStartedAnewIsFilledAsIfItsGlyphsWereRasterisedAgain) {
+  const auto orders = [](float size) {
+    std::vector<GlyphOrder> glyphs;
+    for (const char32_t code : U"规则说明每日可提现一次金额满即可到账请耐心等待")
+      glyphs.push_back({code, size, 3});
+    return glyphs;
+  };
+  const auto find = [&](GlyphAtlas& atlas, RecordingGraphics& device, const std::vector<GlyphOrder>& glyphs) {
+    device.writes.clear();
+    const std::shared_ptr<TexturePage> first = atlas.Page();
+    for (const GlyphOrder& glyph : glyphs) atlas.Find(own, glyph.code, glyph.size, glyph.outline);
+    if (first) first->Load();
+    atlas.Page()->Load();
+    return device.writes;
+  };
+  RecordingGraphics device;
+  GlyphAtlas atlas(device, TextureSlot::Alone(device, GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight));
+  find(atlas, device, orders(150));
+  // Drawn while the page is still shown: it fills, and the rest of the frame goes to a page of its own.
+  std::shared_ptr<TexturePage> shown = atlas.Page();
+  find(atlas, device, orders(200));
+  ASSERT_NE(atlas.Page(), shown);
+  shown.reset();
+  // The next frame is back at home on an empty page, and finds the first glyphs again.
+  const auto again = find(atlas, device, orders(150));
+
+  RecordingGraphics freshDevice;
+  GlyphAtlas fresh(freshDevice,
+                   TextureSlot::Alone(freshDevice, GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight));
+  const auto writes = find(fresh, freshDevice, orders(150));
+  ASSERT_EQ(again.size(), writes.size());
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    EXPECT_EQ(std::tie(again[i].x, again[i].y, again[i].bitmap.pixels),
+              std::tie(writes[i].x, writes[i].y, writes[i].bitmap.pixels))
+        << i;
+  }
+}
+
 TEST_F(GlyphWorkersTest, ALongNewTextIsWholeOnItsFirstFrame) {
   NullGraphics device;
   ContentFiles files{{ContentFiles::ProgramFolder() / "content"}};
