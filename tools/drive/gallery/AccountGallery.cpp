@@ -73,8 +73,16 @@ GALLERY(WithdrawUI_spinning) {
   driver.Run("tap WithdrawUI/btnLucky\nwait 1");
 }
 
-GALLERY(ExplainUI) { Open<WithdrawUI>().OnQuestion(); }
-GALLERY(ExplainUI_piggy) { Open<PiggyBankUI>().OnQuestion(); }
+// The rules open from the question button of a screen that is already open, as the player opens them.
+GALLERY(ExplainUI) {
+  Open<WithdrawUI>();
+  driver.Run("until WithdrawUI\ntap WithdrawUI/btnQuestion");
+}
+
+GALLERY(ExplainUI_piggy) {
+  Open<PiggyBankUI>();
+  driver.Run("until PiggyBankUI\ntap PiggyBankUI/btnQuestion");
+}
 GALLERY(WithdrawSucceedUI) { Open<WithdrawSucceedUI>().OnShow("0.3"); }
 GALLERY(WithdrawSucceedUI_review) { Open<WithdrawSucceedUI>().OnShow2("0.5"); }
 GALLERY(AcquireLuckyUI) { Open<AcquireLuckyUI>().OnShow(1.5f); }
