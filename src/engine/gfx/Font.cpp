@@ -141,10 +141,11 @@ void Font::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style
 
 Typeface& Font::Face() {
   if (!typeface_) {
-    const auto file = files_.Locate(kFontFile);
-    if (!file) throw EngineError("missing content file {}", kFontFile);
-    typeface_ = std::make_unique<Typeface>(*file);
-    workers_ = std::make_unique<GlyphWorkers>(*file);
+    auto bytes = files_.TryRead(kFontFile);
+    if (!bytes) throw EngineError("missing content file {}", kFontFile);
+    const auto file = std::make_shared<const std::string>(std::move(*bytes));
+    typeface_ = std::make_unique<Typeface>(file);
+    workers_ = std::make_unique<GlyphWorkers>(file);
   }
   return *typeface_;
 }

@@ -26,7 +26,7 @@ struct GlyphWorkers::Job {
   int helpers = 0;
 };
 
-GlyphWorkers::GlyphWorkers(std::filesystem::path font, int threads) : font_(std::move(font)) {
+GlyphWorkers::GlyphWorkers(std::shared_ptr<const std::string> font, int threads) : font_(std::move(font)) {
   for (int i = 0; i < threads; ++i)
     threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <filesystem>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -23,7 +22,7 @@ class GlyphWorkers {
  public:
   /// No threads where the machine has no core to spare. A thread that cannot open the font leaves its share
   /// to the others.
-  explicit GlyphWorkers(std::filesystem::path font, int threads = Spare());
+  explicit GlyphWorkers(std::shared_ptr<const std::string> font, int threads = Spare());
   GlyphWorkers(const GlyphWorkers&) = delete;
   GlyphWorkers& operator=(const GlyphWorkers&) = delete;
   ~GlyphWorkers();
@@ -37,7 +36,7 @@ class GlyphWorkers {
   static int Spare();
   void Work(const std::stop_token& stop);
 
-  const std::filesystem::path font_;
+  const std::shared_ptr<const std::string> font_;
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::condition_variable done_;

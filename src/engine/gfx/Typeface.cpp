@@ -31,13 +31,15 @@ GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
-Typeface::Typeface(const std::filesystem::path& file) {
+Typeface::Typeface(std::shared_ptr<const std::string> file) : file_(std::move(file)) {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library)) throw EngineError("FreeType does not start");
   library_ = {library, [](FT_Library done) { FT_Done_FreeType(done); }};
   FT_Stroker stroker = nullptr;
-  if (FT_New_Face(library, file.c_str(), 0, &face_) || FT_Stroker_New(library, &stroker)) {
-    throw EngineError("{}: not a font", file.string());
+  const auto* bytes = reinterpret_cast<const FT_Byte*>(file_->data());
+  if (FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(file_->size()), 0, &face_) ||
+      FT_Stroker_New(library, &stroker)) {
+    throw EngineError("the font file is not a font");
   }
   stroker_ = {stroker, FT_Stroker_Done};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <filesystem>
+#include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "engine/gfx/GraphicsDevice.h"
@@ -18,11 +19,11 @@ struct GlyphPicture {
   Vec2 offset;
 };
 
-/// A font file, read through FreeType.
+/// A font, read through FreeType from the bytes of its file, which typefaces on other threads may share.
 class Typeface {
  public:
-  /// Throws EngineError when the file is not a font.
-  explicit Typeface(const std::filesystem::path& file);
+  /// Throws EngineError when the bytes are not a font.
+  explicit Typeface(std::shared_ptr<const std::string> file);
 
   bool HasGlyph(char32_t code) const;
   /// In ems. A character that the font lacks is a gap.
@@ -34,6 +35,7 @@ class Typeface {
   template <class Object>
   using Owned = std::unique_ptr<Object, void (*)(Object*)>;
 
+  std::shared_ptr<const std::string> file_;
   Owned<FT_LibraryRec_> library_{nullptr, nullptr};
   Owned<FT_StrokerRec_> stroker_{nullptr, nullptr};
   /// Freed with the library.

@@ -49,8 +49,9 @@ class RecordingGraphics : public NullGraphics {
 
 class GlyphWorkersTest : public testing::Test {
  protected:
-  static std::filesystem::path FontFile() {
-    return *ContentFiles{{ContentFiles::ProgramFolder() / "content"}}.Locate("Font/GameFont.otf");
+  static std::shared_ptr<const std::string> FontFile() {
+    return std::make_shared<const std::string>(
+        ContentFiles{{ContentFiles::ProgramFolder() / "content"}}.Read("Font/GameFont.otf"));
   }
 
   /// Rules text with its headings, a blank, a glyph the font lacks, repeats, an outline and sizes past the
