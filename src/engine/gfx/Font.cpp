@@ -1,5 +1,7 @@
 #include "engine/gfx/Font.h"
 
+#include <functional>
+
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Error.h"
 #include "engine/gfx/DrawList.h"
@@ -32,8 +34,14 @@ Vec2 Rounded(Vec2 v) { return {std::round(v.x), std::round(v.y)}; }
 /// Draws the layers of one text.
 class Pen {
  public:
-  Pen(DrawList& list, GlyphAtlas& atlas, Typeface& typeface, const Affine& toScreen, float settling)
-      : list_(list), atlas_(atlas), typeface_(typeface), toScreen_(toScreen) {
+  /// `firstMiss` is called before the first glyph that is not on the atlas's page yet.
+  Pen(DrawList& list, GlyphAtlas& atlas, Typeface& typeface, const Affine& toScreen, float settling,
+      std::function<void()> firstMiss)
+      : list_(list),
+        atlas_(atlas),
+        typeface_(typeface),
+        toScreen_(toScreen),
+        firstMiss_(std::move(firstMiss)) {
     const float scale = std::max(toScreen.x.Length(), toScreen.y.Length());
     rasterScale_ = RasterScale(scale * settling, list.PixelScale());
     constexpr float kTolerance = 1e-3f;
@@ -55,8 +63,8 @@ class Pen {
              auto shade) {
     ForEachShownLine(layout, style, box, outline, drop, [&](const TextLayout::Line& line, Vec2 start) {
       for (const TextLayout::Glyph& glyph : line.glyphs) {
-        const auto [ems, uv] =
-            atlas_.Find(typeface_, glyph.code, glyph.size * rasterScale_, outline * rasterScale_);
+        const auto [ems, uv] = atlas_.Find(typeface_, glyph.code, glyph.size * rasterScale_,
+                                           outline * rasterScale_, &firstMiss_);
         if (ems == Rect{}) continue;
         list_.AddShaded(atlas_.Page(), At(start, {glyph.x, -drop}),
                         {ems.min * glyph.size, ems.max * glyph.size}, uv, shade(glyph, ems.min.y),
@@ -91,6 +99,7 @@ class Pen {
   GlyphAtlas& atlas_;
   Typeface& typeface_;
   Affine toScreen_;
+  std::function<void()> firstMiss_;
   float rasterScale_;
   bool snaps_;
 };
@@ -120,13 +129,17 @@ void Font::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style
   const Vec2 reach = layout.size + Vec2{style.size, style.size};
   if (tint.a <= 0 || !list.IsVisible(toScreen.Bounds({box.min - reach, box.max + reach}))) return;
 
-  Pen pen(list, *atlas_, Face(), toScreen, settling);
-  // A text that brings many new glyphs has them rasterised side by side, and then stored as one by one.
-  orders_.clear();
-  if (style.shadow != 0) pen.Order(layout, style, box, style.outline, style.shadow, orders_);
-  if (style.outline > 0) pen.Order(layout, style, box, style.outline, 0, orders_);
-  pen.Order(layout, style, box, 0, 0, orders_);
-  atlas_->RasteriseAhead(Face(), *workers_, orders_);
+  // A text that brings new glyphs has them all rasterised side by side, and then stored as one by one.
+  const Pen* writing = nullptr;
+  const auto rasteriseAhead = [&] {
+    orders_.clear();
+    if (style.shadow != 0) writing->Order(layout, style, box, style.outline, style.shadow, orders_);
+    if (style.outline > 0) writing->Order(layout, style, box, style.outline, 0, orders_);
+    writing->Order(layout, style, box, 0, 0, orders_);
+    atlas_->RasteriseAhead(Face(), *workers_, orders_);
+  };
+  Pen pen(list, *atlas_, Face(), toScreen, settling, rasteriseAhead);
+  writing = &pen;
 
   // An outline shows through a fading fill, so it fades sooner.
   const float opacity = tint.a * style.color.a;

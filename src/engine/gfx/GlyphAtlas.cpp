@@ -28,11 +28,13 @@ GlyphAtlas::Key GlyphAtlas::KeyOf(char32_t code, float size, float outline) {
           size * shrink};
 }
 
-GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size, float outline) {
+GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size, float outline,
+                                   std::function<void()>* firstMiss) {
   if (!(size >= 1)) return {};
   if (pageAtHome_.expired()) StartPage();
   const auto [key, raster, em] = KeyOf(code, size, outline);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+  if (firstMiss && *firstMiss) std::exchange(*firstMiss, nullptr)();
 
   GlyphPicture picture;
   if (auto ahead = ahead_.extract(key)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -25,8 +26,11 @@ class GlyphAtlas {
   /// The page lies in `home`, except for the rest of a frame that still shows the last one there.
   GlyphAtlas(GraphicsDevice& device, TextureSlot home) : device_(device), home_(std::move(home)) {}
 
-  /// The glyph at `size` pixels to the em, grown by `outline` pixels. It lies on the current Page().
-  Glyph Find(Typeface& typeface, char32_t code, float size, float outline);
+  /// The glyph at `size` pixels to the em, grown by `outline` pixels. It lies on the current Page(). Before
+  /// the first glyph that is not on the page yet, `firstMiss` is called, and cleared: it may
+  /// RasteriseAhead().
+  Glyph Find(Typeface& typeface, char32_t code, float size, float outline,
+             std::function<void()>* firstMiss = nullptr);
   /// Rasterises those of `glyphs` that are not on the page, shared among `workers`, for the Find()s that
   /// follow. The page then holds what those Find()s would have put there by themselves, where they would
   /// have.
