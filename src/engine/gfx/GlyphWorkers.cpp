@@ -11,19 +11,24 @@ constexpr std::size_t kFewest = 4;
 
 }  // namespace
 
+/// A batch of glyphs, shared by the threads that take its glyphs one at a time. A thread may still be
+/// rasterising a glyph when the caller has moved on: the caller does that glyph itself rather than wait.
 struct GlyphWorkers::Job {
+  Job(std::span<const GlyphOrder> glyphs, std::uint64_t serial)
+      : orders(glyphs.begin(), glyphs.end()), pictures(glyphs.size()), done(glyphs.size()), serial(serial) {}
+
   void Share(Typeface& face) {
     for (std::size_t i; (i = next.fetch_add(1)) < orders.size();) {
       pictures[i] = face.Rasterise(orders[i].code, orders[i].size, orders[i].outline);
+      done[i].store(true, std::memory_order_release);
     }
   }
 
-  std::span<const GlyphOrder> orders;
-  std::uint64_t serial;
-  std::vector<GlyphPicture> pictures = std::vector<GlyphPicture>(orders.size());
+  const std::vector<GlyphOrder> orders;
+  std::vector<GlyphPicture> pictures;
+  std::vector<std::atomic<bool>> done;
   std::atomic<std::size_t> next = 0;
-  /// Threads inside Share(), under the mutex.
-  int helpers = 0;
+  const std::uint64_t serial;
 };
 
 GlyphWorkers::GlyphWorkers(std::shared_ptr<const std::string> font, int threads) : font_(std::move(font)) {
@@ -41,22 +46,32 @@ int GlyphWorkers::Spare() {
 }
 
 std::vector<GlyphPicture> GlyphWorkers::Rasterise(Typeface& own, std::span<const GlyphOrder> orders) {
-  Job job{orders, ++serial_};
+  std::vector<GlyphPicture> pictures;
+  pictures.reserve(orders.size());
   if (orders.size() < kFewest || threads_.empty()) {
-    job.Share(own);
-    return std::move(job.pictures);
+    for (const GlyphOrder& glyph : orders)
+      pictures.push_back(own.Rasterise(glyph.code, glyph.size, glyph.outline));
+    return pictures;
   }
+  const auto job = std::make_shared<Job>(orders, ++serial_);
   {
     const std::scoped_lock lock(mutex_);
-    job_ = &job;
+    job_ = job;
   }
   wake_.notify_all();
-  job.Share(own);
-  std::unique_lock lock(mutex_);
-  // Once every glyph is taken nobody joins, and those still at work finish theirs.
-  job_ = nullptr;
-  done_.wait(lock, [&] { return job.helpers == 0; });
-  return std::move(job.pictures);
+  job->Share(own);
+  {
+    // Every glyph is taken: nobody joins any more.
+    const std::scoped_lock lock(mutex_);
+    job_.reset();
+  }
+  // A thread that the system holds up holds up no frame.
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    pictures.push_back(job->done[i].load(std::memory_order_acquire)
+                           ? std::move(job->pictures[i])
+                           : own.Rasterise(orders[i].code, orders[i].size, orders[i].outline));
+  }
+  return pictures;
 }
 
 void GlyphWorkers::Work(const std::stop_token& stop) {
@@ -69,13 +84,11 @@ void GlyphWorkers::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   std::uint64_t done = 0;
   while (wake_.wait(lock, stop, [&] { return job_ && job_->serial != done; })) {
-    Job& job = *job_;
-    done = job.serial;
-    ++job.helpers;
+    const std::shared_ptr<Job> job = job_;
+    done = job->serial;
     lock.unlock();
-    job.Share(*face);
+    job->Share(*face);
     lock.lock();
-    if (--job.helpers == 0) done_.notify_all();
   }
 }
 

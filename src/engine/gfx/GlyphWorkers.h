@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -27,7 +28,8 @@ class GlyphWorkers {
   GlyphWorkers& operator=(const GlyphWorkers&) = delete;
   ~GlyphWorkers();
 
-  /// The pictures of `orders`, in their order: the same as `own.Rasterise` gives one by one.
+  /// The pictures of `orders`, in their order: the same as `own.Rasterise` gives one by one. The caller
+  /// rasterises its share with `own`, and never waits for a thread.
   std::vector<GlyphPicture> Rasterise(Typeface& own, std::span<const GlyphOrder> orders);
 
  private:
@@ -39,8 +41,7 @@ class GlyphWorkers {
   const std::shared_ptr<const std::string> font_;
   std::mutex mutex_;
   std::condition_variable_any wake_;
-  std::condition_variable done_;
-  Job* job_ = nullptr;
+  std::shared_ptr<Job> job_;
   std::uint64_t serial_ = 0;
   std::vector<std::jthread> threads_;
 };

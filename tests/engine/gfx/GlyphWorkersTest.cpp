@@ -70,8 +70,12 @@ class GlyphWorkersTest : public testing::Test {
 
 TEST_F(GlyphWorkersTest, GlyphsRasterisedSideBySideEqualThoseRasterisedOneByOne) {
   const auto orders = Orders();
-  for (const int threads : {0, 1, 3}) {
-    GlyphWorkers workers(FontFile(), threads);
+  // Threads that cannot open their font leave all the glyphs to the caller.
+  for (const auto& [threads, font] : {std::pair{0, FontFile()},
+                                      {1, FontFile()},
+                                      {3, FontFile()},
+                                      {3, std::make_shared<const std::string>("not a font")}}) {
+    GlyphWorkers workers(font, threads);
     const auto pictures = workers.Rasterise(own, orders);
     ASSERT_EQ(pictures.size(), orders.size());
     for (std::size_t i = 0; i < orders.size(); ++i) {
