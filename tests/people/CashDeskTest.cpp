@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/ui/Text.h"
 #include "people/PeopleTest.h"
 #include "people/staff/CashierControl.h"
@@ -9,25 +11,36 @@ namespace {
 
 class CashDeskTest : public PeopleTest {
  protected:
-  /// Taps a desk that holds 100 coins and 5 red coins, presses the button, and returns what that paid.
+  /// Taps a desk that holds 100 coins and 5 red coins, presses the button, and returns what that paid;
+  /// `calls` then holds what was sent to the host meanwhile.
   std::pair<double, int> Collect(const std::string& button) {
     Economy().CashierDeskAddCoins(1000);
     Economy().CashierAddHb(5);
     const double coins = Economy().Data().Coin;
     const int reds = RedWithdrawData::Instance().redData.redIcon;
+    Run("calls");
     TapInHall(CashierListen::instance().TargePoint->Position());
-    Run("until EarnTableGetPanel\nwait 0.5\ntap EarnTableGetPanel/" + button + "\nwait 2");
+    Run("until EarnTableGetPanel\nwait 0.5\ntap EarnTableGetPanel/" + button +
+        "\nwait 1\nanswer AndroidHelper AdCompleteCallback 1\nwait 2");
     EXPECT_EQ(Economy().GetCashierDeskCoins(), 0);
+    calls = Run("calls");
     return {Economy().Data().Coin - coins, RedWithdrawData::Instance().redData.redIcon - reds};
   }
+
+  std::string calls;
 };
 
 TEST_F(CashDeskTest, PaysItsTakingsPlainOrWithAVideosBonus) {
+  game.options.scriptedHost = true;
   OpenRestaurant();
   TapInHall(CashierListen::instance().TargePoint->Position());
   EXPECT_FALSE(IsShowing("EarnTableGetPanel"));
   EXPECT_EQ(Collect("GetBtn_Button"), std::pair(100., 5));
+  EXPECT_THAT(calls, testing::ContainsRegex("syt_show.*syt_free"));
+  EXPECT_THAT(calls, testing::Not(testing::HasSubstr("syt_fb")));
   EXPECT_EQ(Collect("VideoBtn_Button"), std::pair(320., 15));
+  EXPECT_THAT(calls, testing::ContainsRegex("syt_show.*syt_fb_video.*syfb_get.*\"syt_fb\""));
+  EXPECT_THAT(calls, testing::Not(testing::HasSubstr("syt_free")));
 }
 
 TEST_F(CashDeskTest, LabelsShowTheSavedLevels) {

@@ -1,4 +1,6 @@
+#include "engine/App.h"
 #include "engine/AppServices.h"
+#include "engine/core/Random.h"
 #include "restaurant/dishes/FoodInfoMgr.h"
 #include "rewards/EventsFixture.h"
 #include "rewards/dish_event/GameSchduleMgr.h"
@@ -43,6 +45,16 @@ TEST_F(GameSchduleTest, ClosesAtTheSeventhMidnightAndSharesThePoolInWholeYuan) {
   ReturnToHall(6 * kDay + 11 * 60);
   EXPECT_EQ(GameSchdule::GameSchduleMgr::Instance().RemainTime(), "0天0时0分");
   EXPECT_FALSE(IsVisible("GameShrebtn"));
+}
+
+TEST_F(GameSchduleTest, AnEmptyPoolLineDividesByNobody) {
+  EnterHall();
+  std::uint64_t seed = 1;
+  while (Random(seed).Range(0, 50) != 0) ++seed;
+  App::Current().chance = Random(seed);
+  Tap("GameShrebtn");
+  EXPECT_EQ(Prefs().GetInt("GuafenInfo_key"), 0);
+  EXPECT_EQ(TextOf("GuafenDir"), "当前还没有人集满");
 }
 
 }  // namespace
