@@ -1,6 +1,7 @@
 #include "engine/gfx/GlyphWorkers.h"
 
 #include <atomic>
+#include <system_error>
 
 namespace simmer {
 namespace {
@@ -32,8 +33,13 @@ struct GlyphWorkers::Job {
 };
 
 GlyphWorkers::GlyphWorkers(std::shared_ptr<const std::string> font, int threads) : font_(std::move(font)) {
-  for (int i = 0; i < threads; ++i)
-    threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  try {
+    for (int i = 0; i < threads; ++i) {
+      threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    }
+  } catch (const std::system_error&) {
+    // A system that has no thread to give leaves more glyphs to the caller.
+  }
 }
 
 GlyphWorkers::~GlyphWorkers() {

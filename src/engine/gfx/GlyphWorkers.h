@@ -21,8 +21,8 @@ struct GlyphOrder {
 /// A few threads, each with a typeface of its own, that share the glyphs of a frame with the caller.
 class GlyphWorkers {
  public:
-  /// No threads where the machine has no core to spare. A thread that cannot open the font leaves its share
-  /// to the others.
+  /// No threads where the machine has no core to spare. A thread that cannot open the font, or cannot be
+  /// started, leaves its share to the others.
   explicit GlyphWorkers(std::shared_ptr<const std::string> font, int threads = Spare());
   GlyphWorkers(const GlyphWorkers&) = delete;
   GlyphWorkers& operator=(const GlyphWorkers&) = delete;
