@@ -1,6 +1,7 @@
 #include "engine/gfx/GlyphWorkers.h"
 
 #include <atomic>
+#include <optional>
 #include <system_error>
 
 namespace simmer {
@@ -33,9 +34,10 @@ struct GlyphWorkers::Job {
 };
 
 GlyphWorkers::GlyphWorkers(std::shared_ptr<const std::string> font, int threads) : font_(std::move(font)) {
+  threads_.reserve(threads);
   try {
     for (int i = 0; i < threads; ++i) {
-      threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+      threads_.emplace_back([this] { Work(); });
     }
   } catch (const std::system_error&) {
     // A system that has no thread to give leaves more glyphs to the caller.
@@ -43,8 +45,12 @@ GlyphWorkers::GlyphWorkers(std::shared_ptr<const std::string> font, int threads)
 }
 
 GlyphWorkers::~GlyphWorkers() {
-  for (std::jthread& thread : threads_) thread.request_stop();
-  threads_.clear();
+  {
+    const std::scoped_lock lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
 }
 
 int GlyphWorkers::Spare() {
@@ -80,7 +86,7 @@ std::vector<GlyphPicture> GlyphWorkers::Rasterise(Typeface& own, std::span<const
   return pictures;
 }
 
-void GlyphWorkers::Work(const std::stop_token& stop) {
+void GlyphWorkers::Work() {
   std::optional<Typeface> face;
   try {
     face.emplace(font_);
@@ -89,7 +95,9 @@ void GlyphWorkers::Work(const std::stop_token& stop) {
   }
   std::unique_lock lock(mutex_);
   std::uint64_t done = 0;
-  while (wake_.wait(lock, stop, [&] { return job_ && job_->serial != done; })) {
+  while (true) {
+    wake_.wait(lock, [&] { return stopping_ || (job_ && job_->serial != done); });
+    if (stopping_) return;
     const std::shared_ptr<Job> job = job_;
     done = job->serial;
     lock.unlock();

@@ -36,14 +36,15 @@ class GlyphWorkers {
   struct Job;
 
   static int Spare();
-  void Work(const std::stop_token& stop);
+  void Work();
 
   const std::shared_ptr<const std::string> font_;
   std::mutex mutex_;
-  std::condition_variable_any wake_;
+  std::condition_variable wake_;
   std::shared_ptr<Job> job_;
   std::uint64_t serial_ = 0;
-  std::vector<std::jthread> threads_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace simmer
