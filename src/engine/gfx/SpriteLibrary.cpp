@@ -50,13 +50,16 @@ Sprite WholePicture(std::string name, Bitmap bitmap, TextureSlot slot) {
                                                 std::move(slot))};
 }
 
+float PageScaleFor(float screenScale) { return std::min(1.f, screenScale / SpriteLibrary::kBakedScale); }
+
 }  // namespace
 
-SpriteLibrary::SpriteLibrary(const ContentFiles& files, GraphicsDevice& device)
+SpriteLibrary::SpriteLibrary(const ContentFiles& files, GraphicsDevice& device, float screenScale)
     : files_(files),
       device_(device),
       keptSheet_(std::make_shared<TextureSheet>(device)),
-      glyphSlot_(keptSheet_->Reserve(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight)) {
+      glyphSlot_(keptSheet_->Reserve(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight)),
+      pageScale_(PageScaleFor(screenScale)) {
   constexpr int kSide = 4;
   Sprite& white = sprites_["white"] =
       WholePicture("white", Bitmap::Filled(kSide, kSide, 255), keptSheet_->Reserve(kSide, kSide));
@@ -94,15 +97,39 @@ std::shared_ptr<TexturePage> SpriteLibrary::AddPage(std::string path, int width,
     if (!bitmap) throw EngineError("{}: not a picture", path);
     return std::move(*bitmap);
   };
+  auto [full, half] = Reserve(width, height, kept);
+  // The small copies of kept pages have their room on the sheet anyway.
+  const auto page =
+      std::make_shared<TexturePage>(read, std::move(full), std::move(half), /*halfAtOnce=*/kept, pageScale_);
+  pages_.Add(page, kept);
+  placed_.push_back({page, width, height, kept});
+  return page;
+}
+
+SpriteLibrary::Slots SpriteLibrary::Reserve(int width, int height, bool kept) {
+  const int scaledWidth = std::max(1, static_cast<int>(std::lround(width * pageScale_)));
+  const int scaledHeight = std::max(1, static_cast<int>(std::lround(height * pageScale_)));
   const auto reserve = [&](int divisor) {
     return (kept ? keptSheet_ : std::make_shared<TextureSheet>(device_))
-        ->Reserve(width / divisor, height / divisor);
+        ->Reserve(std::max(1, scaledWidth / divisor), std::max(1, scaledHeight / divisor));
   };
   TextureSlot full = reserve(1);
-  // The small copies of kept pages have their room on the sheet anyway.
-  const auto page = std::make_shared<TexturePage>(read, std::move(full), reserve(2), /*halfAtOnce=*/kept);
-  pages_.Add(page, kept);
-  return page;
+  return {std::move(full), reserve(2)};
+}
+
+void SpriteLibrary::FollowScreen(float screenScale) {
+  // Dragging a window's edge changes its size in many small steps.
+  constexpr float kGrowth = 1.1f;
+  const float wanted = PageScaleFor(screenScale);
+  const bool grown = wanted > pageScale_ * kGrowth || (wanted == 1 && pageScale_ < 1);
+  if (!grown) return;
+  pageScale_ = wanted;
+  // The glyphs stay on the old sheet, with the pixels of the kept pages as they were.
+  keptSheet_ = std::make_shared<TextureSheet>(device_);
+  for (const Placed& placed : placed_) {
+    auto [full, half] = Reserve(placed.width, placed.height, placed.kept);
+    placed.page->Move(std::move(full), std::move(half), pageScale_);
+  }
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) const {

@@ -1,6 +1,7 @@
 #include "engine/gfx/TexturePage.h"
 
 #include <cstring>
+#include <span>
 
 namespace simmer {
 namespace {
@@ -30,6 +31,63 @@ Bitmap Halved(const Bitmap& full) {
   return half;
 }
 
+/// For each pixel of a line `to` long, the pixels of a line `from` long that it covers, and how much of each.
+class Coverage {
+ public:
+  Coverage(int from, int to) {
+    const double step = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+      const double begin = i * step, end = (i + 1) * step;
+      starts_.push_back({static_cast<int>(begin), weights_.size()});
+      for (int j = static_cast<int>(begin); j < end && j < from; ++j)
+        weights_.push_back(static_cast<float>((std::min(end, j + 1.) - std::max(begin, j + 0.)) / step));
+    }
+    starts_.push_back({from, weights_.size()});
+  }
+
+  int First(int i) const { return starts_[i].first; }
+  std::span<const float> Weights(int i) const {
+    return std::span(weights_).subspan(starts_[i].weight, starts_[i + 1].weight - starts_[i].weight);
+  }
+
+ private:
+  struct Start {
+    int first;
+    size_t weight;
+  };
+  std::vector<Start> starts_;
+  std::vector<float> weights_;
+};
+
+/// Averages the pixels that each new pixel covers. Alpha is premultiplied, so colours do not bleed out of
+/// what is clear.
+Bitmap Shrunk(const Bitmap& source, int width, int height) {
+  const Coverage across(source.width, width), down(source.height, height);
+  Bitmap target = Bitmap::Filled(width, height);
+  const size_t pitch = static_cast<size_t>(source.width) * Bitmap::kChannels;
+  std::vector<float> sum(static_cast<size_t>(width) * Bitmap::kChannels);
+  std::uint8_t* out = target.pixels.data();
+  for (int y = 0; y < height; ++y) {
+    std::ranges::fill(sum, 0.f);
+    const std::uint8_t* line = &source.pixels[down.First(y) * pitch];
+    for (const float high : down.Weights(y)) {
+      float* total = sum.data();
+      for (int x = 0; x < width; ++x, total += Bitmap::kChannels) {
+        const std::uint8_t* pixel = line + across.First(x) * Bitmap::kChannels;
+        for (const float wide : across.Weights(x)) {
+          const float weight = high * wide;
+          for (int channel = 0; channel < Bitmap::kChannels; ++channel)
+            total[channel] += weight * pixel[channel];
+          pixel += Bitmap::kChannels;
+        }
+      }
+      line += pitch;
+    }
+    for (const float total : sum) *out++ = static_cast<std::uint8_t>(std::min(total + 0.5f, 255.f));
+  }
+  return target;
+}
+
 void Write(const TextureSlot& slot, const Bitmap& bitmap, int x = 0, int y = 0) {
   slot.sheet->Load().Update(slot.x + x, slot.y + y, bitmap);
 }
@@ -55,6 +113,17 @@ void TexturePage::Release() {
   halfLoaded_ = false;
 }
 
+void TexturePage::Move(TextureSlot full, std::optional<TextureSlot> half, float scale) {
+  // Pixels under way are for the old size, and waiting for them keeps their thread off the slots.
+  if (prefetched_.valid()) prefetched_.wait();
+  prefetched_ = {};
+  slot = std::move(full);
+  halfSlot = std::move(half);
+  scale_ = scale;
+  loaded_ = false;
+  halfLoaded_ = false;
+}
+
 bool TexturePage::Prefetch() {
   if (IsLoaded()) return true;
   if (!prefetched_.valid()) {
@@ -65,6 +134,8 @@ bool TexturePage::Prefetch() {
 
 TexturePage::Pixels TexturePage::Read(bool withHalf) const {
   Pixels pixels{read_()};
+  if (pixels.full.width > slot.width || pixels.full.height > slot.height)
+    pixels.full = Shrunk(pixels.full, slot.width, slot.height);
   if (withHalf) pixels.half = Halved(pixels.full);
   return pixels;
 }
