@@ -46,15 +46,11 @@ class SpriteLibrary {
     int height;
     bool kept;
   };
-  struct Slots {
-    TextureSlot full;
-    TextureSlot half;
-  };
 
   void ReadIndex(const std::string& path);
   std::shared_ptr<TexturePage> AddPage(std::string path, int width, int height, bool kept);
-  /// Room for a page, and for its copy of half the size, at the current scale.
-  Slots Reserve(int width, int height, bool kept);
+  /// Gives every page, and its copy of half the size, room at the current scale.
+  void Place();
 
   const ContentFiles& files_;
   GraphicsDevice& device_;
