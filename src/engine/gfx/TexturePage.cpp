@@ -60,16 +60,16 @@ class Coverage {
 };
 
 /// Averages the pixels that each new pixel covers. Alpha is premultiplied, so colours do not bleed out of
-/// what is clear.
-Bitmap Shrunk(const Bitmap& source, int width, int height) {
-  const Coverage across(source.width, width), down(source.height, height);
-  Bitmap target = Bitmap::Filled(width, height);
-  const size_t pitch = static_cast<size_t>(source.width) * Bitmap::kChannels;
+/// what is clear. The new rows are written over old ones that have been read already, so that no second
+/// picture is held while a page loads.
+void Shrink(Bitmap& bitmap, int width, int height) {
+  const Coverage across(bitmap.width, width), down(bitmap.height, height);
+  const size_t pitch = static_cast<size_t>(bitmap.width) * Bitmap::kChannels;
   std::vector<float> sum(static_cast<size_t>(width) * Bitmap::kChannels);
-  std::uint8_t* out = target.pixels.data();
+  std::uint8_t* out = bitmap.pixels.data();
   for (int y = 0; y < height; ++y) {
     std::ranges::fill(sum, 0.f);
-    const std::uint8_t* line = &source.pixels[down.First(y) * pitch];
+    const std::uint8_t* line = &bitmap.pixels[down.First(y) * pitch];
     for (const float high : down.Weights(y)) {
       float* total = sum.data();
       for (int x = 0; x < width; ++x, total += Bitmap::kChannels) {
@@ -85,7 +85,9 @@ Bitmap Shrunk(const Bitmap& source, int width, int height) {
     }
     for (const float total : sum) *out++ = static_cast<std::uint8_t>(std::min(total + 0.5f, 255.f));
   }
-  return target;
+  bitmap.width = width;
+  bitmap.height = height;
+  bitmap.pixels.resize(sum.size() * height);
 }
 
 void Write(const TextureSlot& slot, const Bitmap& bitmap, int x = 0, int y = 0) {
@@ -134,8 +136,9 @@ bool TexturePage::Prefetch() {
 
 TexturePage::Pixels TexturePage::Read(bool withHalf) const {
   Pixels pixels{read_()};
-  if (pixels.full.width > slot.width || pixels.full.height > slot.height)
-    pixels.full = Shrunk(pixels.full, slot.width, slot.height);
+  const bool larger = pixels.full.width > slot.width || pixels.full.height > slot.height;
+  if (larger && pixels.full.width >= slot.width && pixels.full.height >= slot.height)
+    Shrink(pixels.full, slot.width, slot.height);
   if (withHalf) pixels.half = Halved(pixels.full);
   return pixels;
 }
