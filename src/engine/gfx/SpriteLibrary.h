@@ -17,7 +17,7 @@ class ContentFiles;
 /// screen's own density: drawn smaller anyway, they would only take memory.
 class SpriteLibrary {
  public:
-  /// Screen pixels to a reference pixel that the pages are baked for.
+  /// Screen pixels to a reference pixel that the pages are baked for: `PIXELS_PER_UNIT` of the bake.
   static constexpr float kBakedScale = 1.44f;
 
   /// `screenScale` is the screen's pixels to a reference pixel.
