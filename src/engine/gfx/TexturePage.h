@@ -15,12 +15,11 @@ class TexturePage {
   /// made only once something is drawn from it: at many screen sizes nothing on the page is ever drawn that
   /// small.
   TexturePage(std::function<Bitmap()> read, TextureSlot slot, std::optional<TextureSlot> halfSlot = {},
-              bool halfAtOnce = true, float scale = 1)
+              bool halfAtOnce = true)
       : slot(std::move(slot)),
         halfSlot(std::move(halfSlot)),
         read_(std::move(read)),
-        halfWanted_(halfAtOnce),
-        scale_(scale) {}
+        halfWanted_(halfAtOnce) {}
 
   bool IsLoaded() const { return loaded_ && (halfLoaded_ || !WantsHalf()); }
   /// Told of each of its slots, by reference, that a frame draws from.
@@ -62,7 +61,7 @@ class TexturePage {
   bool loaded_ = false;
   bool halfLoaded_ = false;
   bool halfWanted_;
-  float scale_;
+  float scale_ = 1;
 };
 
 }  // namespace simmer
