@@ -12,8 +12,9 @@ GraphicsDevice& Graphics() { return App::Current().Service<GraphicsDevice>(); }
 }  // namespace
 
 SpriteLibrary& Sprites() {
-  return App::Current().Get<SpriteLibrary>(
-      [](void* memory) { new (memory) SpriteLibrary(Content(), Graphics()); });
+  return App::Current().Get<SpriteLibrary>([](void* memory) {
+    new (memory) SpriteLibrary(Content(), Graphics(), ScreenSize().x / kReferenceScreen.x);
+  });
 }
 
 Font& GameFont() {

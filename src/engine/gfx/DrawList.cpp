@@ -93,7 +93,8 @@ const TextureSlot& SlotFor(const Sprite& sprite, const Affine& toScreen, float s
   constexpr float kMostShrinking = 2.1f;
   const float scale = stretch * std::max(toScreen.x.Length(), toScreen.y.Length());
   const TexturePage& page = *sprite.page;
-  return page.halfSlot && sprite.density > scale * kMostShrinking ? *page.halfSlot : page.slot;
+  const bool small = sprite.density * page.Scale() > scale * kMostShrinking;
+  return page.halfSlot && small ? *page.halfSlot : page.slot;
 }
 
 /// The four corners along the diagonal of a nine-slice.

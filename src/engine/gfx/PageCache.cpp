@@ -5,11 +5,14 @@
 namespace simmer {
 
 void PageCache::Prepare(std::span<const Page> shown) {
-  ReleaseIdle(shown);
-  // A page takes twice its size while it is decoded, so only a few are under way at a time.
-  constexpr int kUnderWay = 3;
   std::vector<Page> missing;
   std::ranges::remove_copy_if(shown, std::back_inserter(missing), &TexturePage::IsLoaded);
+  // Pages that come in make room for themselves first: a screen that brings many keeps fewer of the last.
+  int coming = 0;
+  for (const Page& page : missing) coming += page->slot.width * page->slot.height;
+  ReleaseIdle(shown, kIdlePixels - coming);
+  // A page takes twice its size while it is decoded, so only a few are under way at a time.
+  constexpr int kUnderWay = 3;
   for (int next = 0; next < std::ssize(missing); ++next) {
     for (const Page& page : missing | std::views::drop(next) | std::views::take(kUnderWay)) page->Prefetch();
     missing[next]->Load();
@@ -17,13 +20,13 @@ void PageCache::Prepare(std::span<const Page> shown) {
   for (const Page& page : shown) page->Load();
 }
 
-void PageCache::ReleaseIdle(std::span<const Page> shown) {
+void PageCache::ReleaseIdle(std::span<const Page> shown, int room) {
   const auto isShown = [&](const Page& page) { return std::ranges::find(shown, page) != shown.end(); };
   int idlePixels = 0;
   for (const Page& idle : std::ranges::stable_partition(passing_, isShown)) {
     if (!idle->IsLoaded()) continue;
     idlePixels += idle->slot.width * idle->slot.height;
-    if (idlePixels > kIdlePixels) idle->Release();
+    if (idlePixels > room) idle->Release();
   }
 }
 

@@ -14,7 +14,8 @@ class PageCache {
  public:
   using Page = std::shared_ptr<TexturePage>;
 
-  /// Room for the pictures of the last panel or two, and for those that an animation switches between.
+  /// Room for the pictures of the last panel or two, and for those that an animation switches between, less
+  /// what a frame brings in.
   static constexpr int kIdlePixels = 1'000'000;
 
   void Add(Page page, bool kept) { (kept ? kept_ : passing_).push_back(std::move(page)); }
@@ -25,7 +26,8 @@ class PageCache {
   bool WarmUpStep();
 
  private:
-  void ReleaseIdle(std::span<const Page> shown);
+  /// Keeps the last seen of the pages that are not shown, up to `room` pixels.
+  void ReleaseIdle(std::span<const Page> shown, int room);
 
   std::vector<Page> kept_;
   /// Last seen first.

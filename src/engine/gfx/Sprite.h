@@ -21,7 +21,7 @@ struct Sprite {
   /// The texture coordinates of the bottom left (`min`) and top right (`max`) corners.
   Rect uv{{0, 1}, {1, 0}};
   std::shared_ptr<TexturePage> page;
-  /// Pixels of the page to a reference pixel.
+  /// Pixels of the page, as it is baked, to a reference pixel.
   float density = 1;
 
   bool IsSliced() const { return slice != Insets{}; }

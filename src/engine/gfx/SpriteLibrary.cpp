@@ -1,6 +1,7 @@
 #include "engine/gfx/SpriteLibrary.h"
 
 #include <charconv>
+#include <numeric>
 
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Error.h"
@@ -50,13 +51,16 @@ Sprite WholePicture(std::string name, Bitmap bitmap, TextureSlot slot) {
                                                 std::move(slot))};
 }
 
+float PageScaleFor(float screenScale) { return std::min(1.f, screenScale / SpriteLibrary::kBakedScale); }
+
 }  // namespace
 
-SpriteLibrary::SpriteLibrary(const ContentFiles& files, GraphicsDevice& device)
+SpriteLibrary::SpriteLibrary(const ContentFiles& files, GraphicsDevice& device, float screenScale)
     : files_(files),
       device_(device),
       keptSheet_(std::make_shared<TextureSheet>(device)),
-      glyphSlot_(keptSheet_->Reserve(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight)) {
+      glyphSlot_(keptSheet_->Reserve(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight)),
+      pageScale_(PageScaleFor(screenScale)) {
   constexpr int kSide = 4;
   Sprite& white = sprites_["white"] =
       WholePicture("white", Bitmap::Filled(kSide, kSide, 255), keptSheet_->Reserve(kSide, kSide));
@@ -65,6 +69,7 @@ SpriteLibrary::SpriteLibrary(const ContentFiles& files, GraphicsDevice& device)
   for (const std::string& path : files.List(kAtlasFolder)) {
     if (path.ends_with(kIndexSuffix)) ReadIndex(path);
   }
+  Place();
 }
 
 // A page's line holds its file, its size and whether it is kept. The lines of its sprites follow, indented.
@@ -94,15 +99,51 @@ std::shared_ptr<TexturePage> SpriteLibrary::AddPage(std::string path, int width,
     if (!bitmap) throw EngineError("{}: not a picture", path);
     return std::move(*bitmap);
   };
-  const auto reserve = [&](int divisor) {
-    return (kept ? keptSheet_ : std::make_shared<TextureSheet>(device_))
-        ->Reserve(width / divisor, height / divisor);
-  };
-  TextureSlot full = reserve(1);
   // The small copies of kept pages have their room on the sheet anyway.
-  const auto page = std::make_shared<TexturePage>(read, std::move(full), reserve(2), /*halfAtOnce=*/kept);
+  const auto page = std::make_shared<TexturePage>(read, TextureSlot{}, std::nullopt, /*halfAtOnce=*/kept);
   pages_.Add(page, kept);
+  placed_.push_back({page, width, height, kept});
   return page;
+}
+
+void SpriteLibrary::Place() {
+  struct Room {
+    size_t page;
+    int width;
+    int height;
+  };
+  // Each page's room, then that of its small copy.
+  std::vector<Room> rooms;
+  for (size_t page = 0; page < placed_.size(); ++page) {
+    const int width = std::max(1, static_cast<int>(std::lround(placed_[page].width * pageScale_)));
+    const int height = std::max(1, static_cast<int>(std::lround(placed_[page].height * pageScale_)));
+    rooms.push_back({page, width, height});
+    rooms.push_back({page, std::max(1, width / 2), std::max(1, height / 2)});
+  }
+  std::vector<std::optional<TextureSlot>> slots(rooms.size());
+  // The kept sheet is as tall as its tallest column: tall pages go first, and short ones even it out.
+  std::vector<size_t> order(rooms.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, std::greater{}, [&](size_t room) { return rooms[room].height; });
+  for (const size_t room : order) {
+    const auto [page, width, height] = rooms[room];
+    slots[room] =
+        (placed_[page].kept ? keptSheet_ : std::make_shared<TextureSheet>(device_))->Reserve(width, height);
+  }
+  for (size_t page = 0; page < placed_.size(); ++page)
+    placed_[page].page->Move(std::move(*slots[2 * page]), std::move(slots[2 * page + 1]), pageScale_);
+}
+
+void SpriteLibrary::FollowScreen(float screenScale) {
+  // Dragging a window's edge changes its size in many small steps.
+  constexpr float kGrowth = 1.1f;
+  const float wanted = PageScaleFor(screenScale);
+  const bool grown = wanted > pageScale_ * kGrowth || (wanted == 1 && pageScale_ < 1);
+  if (!grown) return;
+  pageScale_ = wanted;
+  // The glyphs stay on the old sheet, with the pixels of the kept pages as they were.
+  keptSheet_ = std::make_shared<TextureSheet>(device_);
+  Place();
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) const {

@@ -1,5 +1,7 @@
 #include "engine/gfx/TexturePage.h"
 
+#include <array>
+#include <cmath>
 #include <cstring>
 
 namespace simmer {
@@ -30,6 +32,80 @@ Bitmap Halved(const Bitmap& full) {
   return half;
 }
 
+/// For each pixel of a line `to` long, the first of the pixels of a line `from` long that it covers, and how
+/// much it takes of that one and of each that follows. Weights past the line are naught.
+class Coverage {
+ public:
+  Coverage(int from, int to)
+      : taps_(static_cast<int>(std::ceil(static_cast<double>(from) / to)) + 1),
+        firsts_(to),
+        weights_(static_cast<size_t>(to) * taps_) {
+    const double step = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+      const double begin = i * step, end = (i + 1) * step;
+      firsts_[i] = static_cast<int>(begin);
+      for (int j = firsts_[i]; j < end && j < from; ++j)
+        weights_[i * taps_ + j - firsts_[i]] =
+            static_cast<float>((std::min(end, j + 1.) - std::max(begin, j + 0.)) / step);
+    }
+  }
+
+  int Taps() const { return taps_; }
+  int First(int i) const { return firsts_[i]; }
+  const float* Weights(int i) const { return &weights_[static_cast<size_t>(i) * taps_]; }
+
+ private:
+  int taps_;
+  std::vector<int> firsts_;
+  std::vector<float> weights_;
+};
+
+/// Mixes a row across, with as many taps for each pixel as the coverage has.
+template <int kTaps = 0>
+std::uint8_t* Across(const Coverage& across, const float* mixed, int width, std::uint8_t* out) {
+  constexpr int kChannels = Bitmap::kChannels;
+  const int taps = kTaps ? kTaps : across.Taps();
+  for (int x = 0; x < width; ++x) {
+    const float* weights = across.Weights(x);
+    const float* pixel = mixed + static_cast<size_t>(across.First(x)) * kChannels;
+    std::array<float, kChannels> total{};
+    for (int tap = 0; tap < taps; ++tap, pixel += kChannels) {
+      for (int channel = 0; channel < kChannels; ++channel) total[channel] += weights[tap] * pixel[channel];
+    }
+    for (const float channel : total) *out++ = static_cast<std::uint8_t>(std::min(channel + 0.5f, 255.f));
+  }
+  return out;
+}
+
+/// Averages the pixels that each new pixel covers, first down and then across. Alpha is premultiplied, so
+/// colours do not bleed out of what is clear. The new rows are written over old ones that have been read
+/// already, so that no second picture is held while a page loads.
+void Shrink(Bitmap& bitmap, int width, int height) {
+  constexpr int kChannels = Bitmap::kChannels;
+  const Coverage across(bitmap.width, width), down(bitmap.height, height);
+  const size_t pitch = static_cast<size_t>(bitmap.width) * kChannels;
+  // A source row's worth of rows mixed down, and room for the taps that reach past its end.
+  std::vector<float> mixed(pitch + static_cast<size_t>(across.Taps()) * kChannels);
+  std::uint8_t* out = bitmap.pixels.data();
+  for (int y = 0; y < height; ++y) {
+    std::ranges::fill(mixed, 0.f);
+    for (int tap = 0; tap < down.Taps(); ++tap) {
+      const float weight = down.Weights(y)[tap];
+      if (weight == 0) continue;
+      const std::uint8_t* line = &bitmap.pixels[(down.First(y) + tap) * pitch];
+      for (size_t i = 0; i < pitch; ++i) mixed[i] += weight * line[i];
+    }
+    switch (across.Taps()) {
+      case 2: out = Across<2>(across, mixed.data(), width, out); break;
+      case 3: out = Across<3>(across, mixed.data(), width, out); break;
+      default: out = Across(across, mixed.data(), width, out);
+    }
+  }
+  bitmap.width = width;
+  bitmap.height = height;
+  bitmap.pixels.resize(static_cast<size_t>(width) * height * kChannels);
+}
+
 void Write(const TextureSlot& slot, const Bitmap& bitmap, int x = 0, int y = 0) {
   slot.sheet->Load().Update(slot.x + x, slot.y + y, bitmap);
 }
@@ -55,6 +131,17 @@ void TexturePage::Release() {
   halfLoaded_ = false;
 }
 
+void TexturePage::Move(TextureSlot full, std::optional<TextureSlot> half, float scale) {
+  // Pixels under way are for the old size, and waiting for them keeps their thread off the slots.
+  if (prefetched_.valid()) prefetched_.wait();
+  prefetched_ = {};
+  slot = std::move(full);
+  halfSlot = std::move(half);
+  scale_ = scale;
+  loaded_ = false;
+  halfLoaded_ = false;
+}
+
 bool TexturePage::Prefetch() {
   if (IsLoaded()) return true;
   if (!prefetched_.valid()) {
@@ -65,6 +152,9 @@ bool TexturePage::Prefetch() {
 
 TexturePage::Pixels TexturePage::Read(bool withHalf) const {
   Pixels pixels{read_()};
+  const bool larger = pixels.full.width > slot.width || pixels.full.height > slot.height;
+  if (larger && pixels.full.width >= slot.width && pixels.full.height >= slot.height)
+    Shrink(pixels.full, slot.width, slot.height);
   if (withHalf) pixels.half = Halved(pixels.full);
   return pixels;
 }

@@ -7,7 +7,8 @@
 
 namespace simmer {
 
-/// Pixels that are read, and put into their slot, only when something of them is first shown.
+/// Pixels that are read, and put into their slot, only when something of them is first shown. Pixels that
+/// are read larger than the slot are shrunk to fit it.
 class TexturePage {
  public:
   /// A second slot gets a copy of half the size, for what is drawn small. Unless `halfAtOnce`, the copy is
@@ -30,9 +31,15 @@ class TexturePage {
   void Update(int x, int y, Bitmap bitmap) { patches_.push_back({x, y, std::move(bitmap)}); }
   /// Reads the pixels on another thread. True once Load() need not wait for them.
   bool Prefetch();
+  /// Moves the page to other slots, `scale` times the size of its pixels as they are read. It is read again
+  /// at the next Load(), and its old sheets go once nothing else holds them.
+  void Move(TextureSlot full, std::optional<TextureSlot> half, float scale);
+  /// The size of the pixels in the slot, to their size as they are read.
+  float Scale() const { return scale_; }
 
-  const TextureSlot slot;
-  const std::optional<TextureSlot> halfSlot;
+  /// Changed only by Move().
+  TextureSlot slot;
+  std::optional<TextureSlot> halfSlot;
 
  private:
   struct Patch {
@@ -54,6 +61,7 @@ class TexturePage {
   bool loaded_ = false;
   bool halfLoaded_ = false;
   bool halfWanted_;
+  float scale_ = 1;
 };
 
 }  // namespace simmer

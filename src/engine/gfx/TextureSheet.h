@@ -36,7 +36,7 @@ class TextureSheet : public std::enable_shared_from_this<TextureSheet> {
   void Release() { texture_.reset(); }
 
  private:
-  static constexpr int kColumnWidth = 512;
+  static constexpr int kColumnWidth = 128;
 
   GraphicsDevice& device_;
   int width_ = 0;

@@ -19,6 +19,12 @@ class PageCacheTest : public testing::Test {
     return page;
   }
   void Show(std::vector<Page> frame) { cache.Prepare(frame); }
+  /// An x for each page that is loaded, a dot for the others.
+  static std::string Marks(std::initializer_list<Page> pages) {
+    std::string marks;
+    for (const Page& page : pages) marks += page->IsLoaded() ? 'x' : '.';
+    return marks;
+  }
 
   NullGraphics device;
   PageCache cache;
@@ -26,11 +32,7 @@ class PageCacheTest : public testing::Test {
 
 TEST_F(PageCacheTest, ReleasesTheLongestUnseenAndNeverWhatShowsOrIsKept) {
   const Page kept = NewPage(true), a = NewPage(), b = NewPage(), c = NewPage(), d = NewPage();
-  const auto loaded = [&] {
-    std::string marks;
-    for (const Page& page : {kept, a, b, c, d}) marks += page->IsLoaded() ? 'x' : '.';
-    return marks;
-  };
+  const auto loaded = [&] { return Marks({kept, a, b, c, d}); };
   while (cache.WarmUpStep()) {
   }
   EXPECT_EQ(loaded(), "x....");
@@ -41,7 +43,20 @@ TEST_F(PageCacheTest, ReleasesTheLongestUnseenAndNeverWhatShowsOrIsKept) {
   EXPECT_EQ(loaded(), "x.xxx");
   Show({b});
   Show({a});
-  EXPECT_EQ(loaded(), "xxxx.");
+  EXPECT_EQ(loaded(), "xxx..");
+}
+
+TEST_F(PageCacheTest, PagesThatComeInMakeRoomForThemselvesFirst) {
+  const Page a = NewPage(), b = NewPage(), c = NewPage(), d = NewPage(), e = NewPage();
+  const auto loaded = [&] { return Marks({a, b, c, d, e}); };
+  Show({a});
+  Show({b});
+  EXPECT_EQ(loaded(), "xx...");
+  // Two new pages fill all the room, and one leaves room for the last seen of the others.
+  Show({c, d});
+  EXPECT_EQ(loaded(), "..xx.");
+  Show({e});
+  EXPECT_EQ(loaded(), "..x.x");
 }
 
 }  // namespace
