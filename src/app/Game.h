@@ -46,6 +46,7 @@ class Game {
   App app;
 
  private:
+  void Build();
   void DrawSideBars(Rect area, float screenWidth);
 
   GraphicsDevice& graphics_;

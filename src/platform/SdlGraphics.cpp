@@ -111,6 +111,7 @@ SDL_Renderer* SdlGraphics::Renderer() {
   const Uint32 pacing = offscreenSize_ ? 0 : SDL_RENDERER_PRESENTVSYNC;
   renderer_ = SDL_CreateRenderer(window_->Handle(), -1, SDL_RENDERER_ACCELERATED | pacing);
   if (!renderer_) throw EngineError("cannot start OpenGL ES: {}", SDL_GetError());
+  if (SDL_GL_GetCurrentContext()) finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   return renderer_;
 }
 
@@ -133,11 +134,9 @@ std::unique_ptr<Texture> SdlGraphics::CreateTexture(int width, int height) {
 
 void SdlGraphics::Present(const DrawList& list) {
   for (const auto& page : list.Pages()) page->Load();
-#ifdef __GLIBC__
-  // Decoding leaves holes in the heap, and glibc returns only its top. Once the pictures lie in their
-  // textures, the holes go back too, so that the next screen's pictures do not pile up on top of them.
-  if (std::exchange(heapChanged_, false)) malloc_trim(0);
-#endif
+  // Once the frame's pictures lie in their textures, and again once it is drawn with them.
+  const bool heapChanged = std::exchange(heapChanged_, false);
+  if (heapChanged) ReturnMemory();
   SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
   const float screenHeight = ScreenSize().y;
@@ -150,6 +149,17 @@ void SdlGraphics::Present(const DrawList& list) {
   } else {
     SDL_RenderPresent(renderer_);
   }
+  if (heapChanged) ReturnMemory();
+}
+
+void SdlGraphics::ReturnMemory() {
+  // The driver lets go of the textures that were freed only once it has finished the frames that drew
+  // them; until then the next screen's pictures would come on top of them.
+  if (finish_) finish_();
+#ifdef __GLIBC__
+  // Decoding leaves holes in the heap, and glibc returns only its top.
+  malloc_trim(0);
+#endif
 }
 
 void SdlGraphics::Draw(const Batch& batch, float screenHeight) {

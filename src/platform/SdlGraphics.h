@@ -32,6 +32,8 @@ class SdlGraphics : public GraphicsDevice {
  private:
   SDL_Renderer* Renderer();
   void Draw(const Batch& batch, float screenHeight);
+  /// After a frame that made or freed a texture.
+  void ReturnMemory();
 
   std::optional<Vec2> offscreenSize_;
   std::unique_ptr<SdlWindow> offscreenWindow_;
@@ -39,6 +41,8 @@ class SdlGraphics : public GraphicsDevice {
   SDL_Renderer* renderer_ = nullptr;
   /// Since the last frame, a texture was made or freed.
   bool heapChanged_ = false;
+  /// Waits until the driver has finished what it was given; none where the renderer does not use OpenGL.
+  void (*finish_)() = nullptr;
   /// A batch's positions with y down, as SDL wants them.
   std::vector<Vec2> positions_;
 };

@@ -36,6 +36,8 @@ class GlyphAtlas {
   /// have.
   void RasteriseAhead(Typeface& typeface, GlyphWorkers& workers, std::span<const GlyphOrder> glyphs);
   const std::shared_ptr<TexturePage>& Page() const { return page_; }
+  /// True while glyphs go to a page of their own, as a frame filled the page at home while showing it.
+  bool StandsIn() const { return page_ && page_ != pageAtHome_.lock(); }
 
  private:
   /// A row of glyphs of about one height.

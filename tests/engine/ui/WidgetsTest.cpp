@@ -1,6 +1,12 @@
 #include <fstream>
+#include <set>
 
 #include "engine/Widgets.h"
+#include "engine/gfx/Assets.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/Font.h"
+#include "engine/gfx/GlyphAtlas.h"
+#include "engine/gfx/SpriteLibrary.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/InputField.h"
 #include "support/GameTest.h"
@@ -82,6 +88,27 @@ TEST_F(Widgets, TextFieldErasesWholeCharacters) {
   Input().KeyDown(Key::Backspace);
   Run("wait 0.1\ntap Video\ntype 晚");
   EXPECT_EQ(NodeAt("Name").Get<InputField>().GetText(), "麻");
+}
+
+TEST_F(Widgets, AFrameThatFillsTheGlyphPageIsDrawnWithOneGlyphPage) {
+  const auto rules = [](int size) {
+    return fmt::format(
+        R"(<text text="规则说明每日可提现一次金额满即可到账请耐心等待" font="{}" size="740 1300"/>)", size);
+  };
+  Node& before = Show(rules(180));
+  game.Running().Draw();
+  // The next screen's glyphs fit on a page alone, but not beside the last screen's, and a text drawn
+  // before them still shows the page.
+  before.SetActive(false);
+  Show(R"(<node><text text="锅" font="20" size="100 100"/>)" + rules(140) + "</node>");
+  const DrawList& list = game.Running().Draw();
+  EXPECT_FALSE(GameFont().OverflowedItsPage());
+  std::set<const TextureSheet*> sheets;
+  for (const Batch& batch : list.Batches()) sheets.insert(batch.sheet.get());
+  EXPECT_TRUE(sheets.contains(Sprites().GlyphSlot().sheet.get()));
+  for (const TextureSheet* sheet : sheets) {
+    EXPECT_NE(sheet->Size(), Vec2(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight)) << "a second glyph page";
+  }
 }
 
 TEST(Drawing, OneSeedGivesOnePicture) {
