@@ -5,7 +5,6 @@
 #include "bridge/host/DesktopHost.h"
 #include "engine/AppServices.h"
 #include "engine/gfx/Assets.h"
-#include "engine/gfx/Font.h"
 #include "engine/scene/Compositor.h"
 #include "engine/scene/Stage.h"
 #include "platform/SdlDevice.h"
@@ -36,13 +35,6 @@ void Game::Frame(float seconds) {
 }
 
 const DrawList& Game::Draw() {
-  Build();
-  // Rather than hold a second glyph page for the rest of a frame that filled the first.
-  if (GameFont().OverflowedItsPage()) Build();
-  return drawList_;
-}
-
-void Game::Build() {
   const Vec2 screen = graphics_.ScreenSize();
   const Rect area = Viewport(screen);
   drawList_.SetViewport({{}, screen});
@@ -50,6 +42,7 @@ void Game::Build() {
   if (area.min.x > 0) DrawSideBars(area, screen.x);
   drawList_.Narrow(area);
   app.Get<Compositor>().Draw(drawList_);
+  return drawList_;
 }
 
 void Game::DrawSideBars(Rect area, float screenWidth) {

@@ -46,7 +46,6 @@ class Game {
   App app;
 
  private:
-  void Build();
   void DrawSideBars(Rect area, float screenWidth);
 
   GraphicsDevice& graphics_;

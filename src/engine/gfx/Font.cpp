@@ -118,8 +118,6 @@ Font::Font(const ContentFiles& files, GraphicsDevice& device, const TextureSlot&
 
 Font::~Font() = default;
 
-bool Font::OverflowedItsPage() const { return atlas_->StandsIn(); }
-
 bool Font::HasGlyph(char32_t code) { return Face().HasGlyph(code); }
 
 TextLayout Font::Layout(std::string_view text, const TextStyle& style, float wrapWidth) {

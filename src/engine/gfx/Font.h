@@ -32,10 +32,6 @@ class Font {
   /// that size, so that text that pops in is rasterised once, and sharp where it stops.
   void Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, const Affine& toScreen,
             Rect box, Color tint, float settling = 1);
-  /// True once a frame has filled the glyph page and drawn the rest of its text on a page of its own, until
-  /// the next frame. Drawn again from a list that no longer shows the full page, all of its text fits on
-  /// a page in the full one's place, and the other page is never loaded.
-  bool OverflowedItsPage() const;
 
  private:
   Typeface& Face();

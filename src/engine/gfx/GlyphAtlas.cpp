@@ -31,7 +31,7 @@ GlyphAtlas::Key GlyphAtlas::KeyOf(char32_t code, float size, float outline) {
 GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size, float outline,
                                    std::function<void()>* firstMiss) {
   if (!(size >= 1)) return {};
-  if (pageAtHome_.expired()) StartPage();
+  MakeRoom();
   const auto [key, raster, em] = KeyOf(code, size, outline);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
   if (firstMiss && *firstMiss) std::exchange(*firstMiss, nullptr)();
@@ -56,7 +56,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size
 
 void GlyphAtlas::RasteriseAhead(Typeface& typeface, GlyphWorkers& workers,
                                 std::span<const GlyphOrder> glyphs) {
-  if (pageAtHome_.expired()) StartPage();
+  MakeRoom();
   ahead_.clear();
   std::vector<std::uint64_t> ids;
   std::vector<GlyphOrder> missing;
@@ -108,6 +108,14 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(const Bitmap& bitmap) {
   if (freeTop() + height > kPageHeight) StartPage();
   shelves_.push_back({freeTop(), height});
   return shelves_.back();
+}
+
+void GlyphAtlas::MakeRoom() {
+  // Between frames nothing else holds the page at home. One that is mostly full starts anew then, rather
+  // than in the middle of a frame, whose rest would need a page of its own.
+  const int used = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+  const bool betweenFrames = page_.use_count() == 1;
+  if (pageAtHome_.expired() || (betweenFrames && used > kPageHeight * 2 / 3)) StartPage();
 }
 
 void GlyphAtlas::StartPage() {

@@ -36,8 +36,6 @@ class GlyphAtlas {
   /// have.
   void RasteriseAhead(Typeface& typeface, GlyphWorkers& workers, std::span<const GlyphOrder> glyphs);
   const std::shared_ptr<TexturePage>& Page() const { return page_; }
-  /// True while glyphs go to a page of their own, as a frame filled the page at home while showing it.
-  bool StandsIn() const { return page_ && page_ != pageAtHome_.lock(); }
 
  private:
   /// A row of glyphs of about one height.
@@ -69,6 +67,7 @@ class GlyphAtlas {
   /// Copies a picture onto the page and returns its texture coordinates.
   Rect Store(const Bitmap& bitmap);
   Shelf& ShelfFor(const Bitmap& bitmap);
+  void MakeRoom();
   void StartPage();
 
   GraphicsDevice& device_;

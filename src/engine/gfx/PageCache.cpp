@@ -11,22 +11,13 @@ void PageCache::Prepare(std::span<const Page> shown) {
   int coming = 0;
   for (const Page& page : missing) coming += page->slot.width * page->slot.height;
   ReleaseIdle(shown, kIdlePixels - coming);
-  // A page is decoded at the size it was baked at, and shrunk to its slot after: only a few are under way
-  // at a time, and fewer of the large ones, so that their pixels do not pile up while they are read.
+  // A page takes twice its size while it is decoded, so only a few are under way at a time.
+  constexpr int kUnderWay = 3;
   for (int next = 0; next < std::ssize(missing); ++next) {
-    double underWay = 0;
-    for (const Page& page : missing | std::views::drop(next) | std::views::take(kMostUnderWay)) {
-      underWay += ReadPixels(*page);
-      if (underWay > kReadPixelsUnderWay && page != missing[next]) break;
-      page->Prefetch();
-    }
+    for (const Page& page : missing | std::views::drop(next) | std::views::take(kUnderWay)) page->Prefetch();
     missing[next]->Load();
   }
   for (const Page& page : shown) page->Load();
-}
-
-double PageCache::ReadPixels(const TexturePage& page) {
-  return page.slot.width * page.slot.height / (page.Scale() * page.Scale());
 }
 
 void PageCache::ReleaseIdle(std::span<const Page> shown, int room) {

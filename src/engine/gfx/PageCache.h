@@ -16,10 +16,7 @@ class PageCache {
 
   /// Room for the pictures of the last panel or two, and for those that an animation switches between, less
   /// what a frame brings in.
-  static constexpr int kIdlePixels = 1'000'000;
-  /// Pages decoded side by side, and the pixels that they may take while read, unless it is one alone.
-  static constexpr int kMostUnderWay = 3;
-  static constexpr double kReadPixelsUnderWay = 600'000;
+  static constexpr int kIdlePixels = 500'000;
 
   void Add(Page page, bool kept) { (kept ? kept_ : passing_).push_back(std::move(page)); }
 
@@ -29,7 +26,6 @@ class PageCache {
   bool WarmUpStep();
 
  private:
-  static double ReadPixels(const TexturePage& page);
   /// Keeps the last seen of the pages that are not shown, up to `room` pixels.
   void ReleaseIdle(std::span<const Page> shown, int room);
 

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 #include "engine/gfx/NullGraphics.h"
 #include "engine/gfx/PageCache.h"
 #include "engine/gfx/TexturePage.h"
@@ -61,28 +57,6 @@ TEST_F(PageCacheTest, PagesThatComeInMakeRoomForThemselvesFirst) {
   EXPECT_EQ(loaded(), "..xx.");
   Show({e});
   EXPECT_EQ(loaded(), "..x.x");
-}
-
-TEST_F(PageCacheTest, LargePagesAreReadOneAtATimeAndSmallOnesSideBySide) {
-  std::atomic<int> reading = 0, most = 0;
-  const auto read = [&] {
-    most = std::max(most.load(), ++reading);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    --reading;
-    return Bitmap{};
-  };
-  const auto mostAtOnce = [&](int side) {
-    most = 0;
-    std::vector<Page> pages;
-    for (int i = 0; i < 4; ++i) {
-      pages.push_back(std::make_shared<TexturePage>(read, TextureSlot::Alone(device, side, side)));
-      cache.Add(pages.back(), false);
-    }
-    Show(pages);
-    return most.load();
-  };
-  EXPECT_EQ(mostAtOnce(800), 1);
-  EXPECT_GT(mostAtOnce(100), 1);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "engine/Widgets.h"
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/DrawList.h"
-#include "engine/gfx/Font.h"
 #include "engine/gfx/GlyphAtlas.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/input/InputState.h"
@@ -90,19 +89,18 @@ TEST_F(Widgets, TextFieldErasesWholeCharacters) {
   EXPECT_EQ(NodeAt("Name").Get<InputField>().GetText(), "麻");
 }
 
-TEST_F(Widgets, AFrameThatFillsTheGlyphPageIsDrawnWithOneGlyphPage) {
+TEST_F(Widgets, AMostlyFullGlyphPageStartsAnewBetweenFrames) {
   const auto rules = [](int size) {
     return fmt::format(
         R"(<text text="规则说明每日可提现一次金额满即可到账请耐心等待" font="{}" size="740 1300"/>)", size);
   };
   Node& before = Show(rules(180));
   game.Running().Draw();
-  // The next screen's glyphs fit on a page alone, but not beside the last screen's, and a text drawn
-  // before them still shows the page.
+  // The next screen's glyphs fit on a page alone, but not beside the last screen's; a text drawn before
+  // them shows the page, so that filling it then would take a second page for the rest of the frame.
   before.SetActive(false);
   Show(R"(<node><text text="锅" font="20" size="100 100"/>)" + rules(140) + "</node>");
   const DrawList& list = game.Running().Draw();
-  EXPECT_FALSE(GameFont().OverflowedItsPage());
   std::set<const TextureSheet*> sheets;
   for (const Batch& batch : list.Batches()) sheets.insert(batch.sheet.get());
   EXPECT_TRUE(sheets.contains(Sprites().GlyphSlot().sheet.get()));
