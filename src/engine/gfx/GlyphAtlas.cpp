@@ -104,18 +104,20 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(const Bitmap& bitmap) {
   for (Shelf& shelf : shelves_) {
     if (shelf.height == height && shelf.used + bitmap.width <= kPageWidth) return shelf;
   }
-  const auto freeTop = [this] { return shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height; };
-  if (freeTop() + height > kPageHeight) StartPage();
-  shelves_.push_back({freeTop(), height});
+  if (UsedHeight() + height > kPageHeight) StartPage();
+  shelves_.push_back({UsedHeight(), height});
   return shelves_.back();
 }
 
 void GlyphAtlas::MakeRoom() {
   // Between frames nothing else holds the page at home. One that is mostly full starts anew then, rather
   // than in the middle of a frame, whose rest would need a page of its own.
-  const int used = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
   const bool betweenFrames = page_.use_count() == 1;
-  if (pageAtHome_.expired() || (betweenFrames && used > kPageHeight * 2 / 3)) StartPage();
+  if (pageAtHome_.expired() || (betweenFrames && UsedHeight() > kPageHeight * 2 / 3)) StartPage();
+}
+
+int GlyphAtlas::UsedHeight() const {
+  return shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
 }
 
 void GlyphAtlas::StartPage() {

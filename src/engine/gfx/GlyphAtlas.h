@@ -68,6 +68,8 @@ class GlyphAtlas {
   Rect Store(const Bitmap& bitmap);
   Shelf& ShelfFor(const Bitmap& bitmap);
   void MakeRoom();
+  /// From the top of the page down to the free rows below its shelves.
+  int UsedHeight() const;
   void StartPage();
 
   GraphicsDevice& device_;
