@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "bridge/analytics/UmengDisMgr.h"
 #include "bridge/clock/GameClock.h"
@@ -36,8 +37,9 @@ struct DishRecord {
 
 Entries& Dishes() { return App::Current().Get<DishRecord>().entries; }
 
+// The research time less the whole seconds gone by, so that a countdown read each second steps by one.
 double SecondsLeft(const FoodData::Data& dish) {
-  return dish.UnlockNeedTime - (FoodData::GetNowTime() - dish.UnlockTime).TotalSeconds();
+  return dish.UnlockNeedTime - std::floor((FoodData::GetNowTime() - dish.UnlockTime).TotalSeconds());
 }
 
 }  // namespace

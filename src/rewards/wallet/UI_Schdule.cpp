@@ -15,7 +15,8 @@ void UI_Schdule::SetInfo(float targetRmb, float nowvalue, Action clickbtnlogic) 
   TargetText->SetText("{}元", Shortest(targetRmb));
   ShowCondition(targetRmb, nowvalue);
 
-  const float fraction = ShareOfGoal(nowvalue, targetRmb);
+  // Any balance fills a bar that has nothing to reach; nothing over nothing leaves it empty.
+  const float fraction = targetRmb == 0 ? (nowvalue > 0 ? 1.f : 0.f) : ShareOfGoal(nowvalue, targetRmb);
   TweenFill(*Slidervalue, fraction, fraction);
   SliderText->SetText("{}%", PercentText(fraction));
 }

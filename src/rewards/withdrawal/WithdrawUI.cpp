@@ -204,10 +204,18 @@ void WithdrawUI::OnWD() {
   SetWithdrawing(true);
   switch (currType) {
     case WithdrawType::Vouchers: return WithdrawTiers::VoucherWithdraw(currGold, done);
-    case WithdrawType::RedIcon: return done(WithdrawTiers::RedIconWithdraw(currGold));
+    case WithdrawType::RedIcon: return RedIconWithdrawn(WithdrawTiers::RedIconWithdraw(currGold));
     case WithdrawType::Lucky:
       return LuckyDraw::LuckyWithdraw(currGold, currKey, wheel->currLuckyConfig, done);
   }
+}
+
+// A booked red-coin tier moves the choice on to the next red-coin tier and leaves the vouchers alone.
+void WithdrawUI::RedIconWithdrawn(bool booked) {
+  SetWithdrawing(false);
+  if (!booked) return;
+  ShowRedCoins(Balances().redIcon);
+  UpdateRedTgl();
 }
 
 void WithdrawUI::SetWithdrawing(bool withdrawing) {

@@ -55,6 +55,7 @@ class WithdrawUI : public UIBase {
   void UpdateVoucherToggles();
   void PointAtChance();
   void CountUpRedCoins(int gain);
+  void RedIconWithdrawn(bool booked);
   void SetWithdrawing(bool withdrawing);
   void UpdateButtons();
 

@@ -50,9 +50,8 @@ void SetPanel::WatchIdentity() {
       ShowWeiChatInfo();
     });
   });
-  account.UserName.Subscribe(*this, [this](const std::string& name) {
-    Playername->SetText("玩家 : {}", name.empty() ? "小馆掌柜" : name);
-  });
+  account.UserName.Subscribe(*this,
+                             [this](const std::string& name) { Playername->SetText("玩家 : {}", name); });
 }
 
 void SetPanel::WatchLevel() {

@@ -31,7 +31,8 @@ TEST_F(CoinOffersTest, AShortageIsMadeUpTenTimesOnTheFirstDayAndThreeOnLaterOnes
   ShowPublicTip::Instance().Show("钞票不足~");
   Run("until MoneyNoEnoughPanel");
   Tap("MoneyNoEnoughPanel/VideoBtn_Button");
-  EXPECT_EQ(Toasts(), "");
+  EXPECT_EQ(Toasts(), "今日次数已用完") << "however the offer was opened";
+  EXPECT_FALSE(IsShowing("MoneyNoEnoughPanel"));
   EXPECT_EQ(Coins() - before, 3 * Manager().SupplementCoin());
 }
 

@@ -60,7 +60,7 @@ TEST_F(WalletTest, TheProgressWidgetNamesWhatIsMissing) {
     const char *line, *percent;
   } cases[] = {{100, 66, "再赚34.00可提现", "66.00%"}, {2, 2, "再赚0.00可提现", "100.00%"},
                {0.3f, 66, "通过1关关卡", "100.00%"},   {100, 101, "等级达到2级", "100.00%"},
-               {2, 3, "可提现2元", "100.00%"},         {0, 3, "可提现2元", "0.00%"},
+               {2, 3, "可提现2元", "100.00%"},         {0, 3, "可提现2元", "100.00%"},
                {0, 0, "再赚0.00可提现", "0.00%"}};
   for (const auto& [target, balance, line, percent] : cases) {
     widget.SetInfo(target, balance, {});

@@ -70,6 +70,21 @@ TEST_F(WithdrawUITest, TheLastSignInVideoUnlocksTheFirstRedCoinTierOnly) {
   EXPECT_EQ(CallsOf("wxLogin") + CallsOf("wxTixian"), 0);
 }
 
+TEST_F(WithdrawUITest, ABookedRedCoinTierSelectsTheNextOneEvenWithVouchersInHand) {
+  Account().UpdateRedIcon(CoinsOf(350));
+  Account().UpdateVoucher(2);
+  Balances().withdrawSiginTimes = 60;
+  Open();
+  Tap("WithdrawUI/RedCoins1");
+  Tap("WithdrawUI/btnWD");
+  Tap("WDSiginUI/btnClose");
+  const auto& screen = *UIManager::Instance().GetBase<WithdrawUI>();
+  EXPECT_EQ(Balances().records.size(), 1u);
+  EXPECT_EQ(screen.currType, WithdrawType::RedIcon);
+  EXPECT_EQ(screen.currGold, 200);
+  EXPECT_EQ(Balances().voucher, 2);
+}
+
 TEST_F(WithdrawUITest, ReusedPanelsKeepNothingOfTheLastOpening) {
   auto& ui = UIManager::Instance();
   ui.ShowPopUp<WithdrawSucceedUI>().OnShow2("0.3");

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/dishes/FoodInfoMgr.h"
 #include "screens/manage/ManageTest.h"
@@ -48,6 +50,26 @@ TEST_F(ManageTest, ACountdownStaysWithItsOwnDish) {
   EXPECT_EQ(TextOf("FoodUpPanel/Name"), Dish(2).Name);
   EXPECT_TRUE(Dish(2).IsCanUse);
   EXPECT_FALSE(Dish(5).IsUnlock);
+}
+
+TEST_F(ManageTest, TheResearchCountsDownEverySecondAndEndsOnTime) {
+  OpenManagement(2, 500);
+  Tap("dishsTog");
+  Tap("dish_2/priceBtn");
+  Tap("UnlockBtn");  // half a second of its minute has passed
+
+  std::vector<std::string> shown{TextOf("mDownTimeText")};
+  int frames = 0;
+  for (; !IsUp("FoodUpPanel") && frames < 70 * 60; ++frames) {
+    if (TextOf("mDownTimeText") != shown.back()) shown.push_back(TextOf("mDownTimeText"));
+    game.Frame();
+  }
+  std::vector<std::string> expected;
+  for (int left = 60; left > 0; --left)
+    expected.push_back(fmt::format("研发中:{}:{:02}", left / 60, left % 60));
+  EXPECT_EQ(shown, expected);
+  EXPECT_GE(frames / 60.0, 59.5) << "the upgrade opens once the whole minute has passed";
+  EXPECT_LT(frames / 60.0, 60.5);
 }
 
 TEST_F(ManageTest, TheResearchDialogsUpgradeIsPaidFor) {

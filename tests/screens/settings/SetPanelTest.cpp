@@ -1,4 +1,5 @@
 #include "bridge/Bridge.h"
+#include "bridge/wechat/WeChatContral.h"
 #include "engine/net/WebBrowser.h"
 #include "screens/main/MainScreenTest.h"
 #include "ui/sound/SetDate.h"
@@ -25,6 +26,14 @@ TEST_F(SetPanelTest, TheSwitchesShowWhatAnotherScreenHasSetMeanwhile) {
   SetDate::SetTog(ToggleType::MusicTog, false);
   Run("tap iconBtn\nuntil SetPanel\nexpect true in visible MusicTog/Off\ntap MusicTog");
   EXPECT_TRUE(SetDate::GetDate().isMusic);
+}
+
+TEST_F(SetPanelTest, ThePlayersLineCarriesTheWeChatNameAsItIs) {
+  OpenRestaurant();
+  Run("tap iconBtn\nuntil SetPanel");
+  EXPECT_EQ(TextOf("SetPanel/Playername"), "玩家 : ");
+  WeChatContral::Instance().UserName.Set("阿福");
+  EXPECT_EQ(TextOf("SetPanel/Playername"), "玩家 : 阿福");
 }
 
 TEST_F(SetPanelTest, TheLinksOpenTheirPagesWithoutAnAdvertisementOnReturn) {
