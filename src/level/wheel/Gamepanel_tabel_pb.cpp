@@ -36,6 +36,11 @@ void Gamepanel_tabel_pb::Start() {
   AddOverrideListen(*CloseBtn, [this] { Leave(); });
 }
 
+// The labels turn back as far as the wheel and their slot turned them, so that each reads at every angle.
+void Gamepanel_tabel_pb::LateUpdate() {
+  for (Node* slot : Tabel->Children()) slot->At("Label").SetRotation(-(Tabel->Rotation() + slot->Rotation()));
+}
+
 void Gamepanel_tabel_pb::Show() {
   UmengDisMgr::Instance().CountOnNumber("cj_show");
   UIBase::Show();

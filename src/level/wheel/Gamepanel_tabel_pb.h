@@ -14,13 +14,15 @@ class Gamepanel_tabel_pb : public UIBase {
   void SetCloseBtnLogic(Action action) { closeClick_ = std::move(action); }
 
   Ref<Button> ClickBtn, VideoClickBtn, CloseBtn;
-  /// Its children are the slots, clockwise from the top, each with a "light".
+  /// Its children are the slots, clockwise from the top, each with a "light" and a "Label" that stays
+  /// upright.
   Ref<Node> Tabel;
 
   SIMMER_BIND(UIBase, ClickBtn, VideoClickBtn, CloseBtn, Tabel)
 
  private:
   void Start() override;
+  void LateUpdate() override;
   void OfferSpin(bool isFree);
   void SetSpinning(bool isSpinning);
   void StartSpin(bool isFree);

@@ -40,6 +40,22 @@ TEST_F(PrizeWheelTest, EachSpinPaysOnceAndTheLastLeadsOnOnce) {
   EXPECT_EQ(Mywall_rewardMgr::Instance().GetRewardIndex(), 2);
 }
 
+TEST_F(PrizeWheelTest, EveryLabelReadsUprightBeforeDuringAndAfterASpin) {
+  auto& wheel = UIManager::Instance().ShowPopUp<Gamepanel_tabel_pb>();
+  const auto expectUpright = [&](std::string_view when) {
+    for (const Node* slot : wheel.Tabel->Children()) {
+      const Vec2 across = slot->At("Label").ToWorld().x;
+      EXPECT_NEAR(std::atan2(across.y, across.x), 0, 1e-3) << when << ", slot " << slot->SiblingIndex();
+    }
+  };
+  Run("wait 0.5");
+  expectUpright("at rest");
+  Run("wait 4.7");
+  expectUpright("in the spin");
+  Run("until LotteryRewardPanel 10");
+  expectUpright("where it stopped");
+}
+
 TEST_F(PrizeWheelTest, AWinCountsOnlyWhileTheWheelIsSwitchedOn) {
   PBMainGameMgr::Instance().isOpenPassLevelLottery.Set(false);
   UIManager::Instance().ShowPopUp<Gamepanel_win_pb>().SetTargetinfo(1, 10, {});

@@ -1,9 +1,12 @@
+#include "engine/gfx/Assets.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/boosts/ActivitySystem.h"
 #include "restaurant/boosts/HotSellControl.h"
+#include "restaurant/fixtures/FitmentControl.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
 #include "screens/dialogs/FoodMaxPanel.h"
+#include "screens/dialogs/GetCashierAwardPopPanel.h"
 #include "screens/dialogs/GetFoodPanel.h"
 #include "screens/dialogs/HotSellAwardPanel.h"
 #include "screens/dialogs/HotSellTakings.h"
@@ -43,6 +46,16 @@ TEST_F(Dialogs, HotSaleTakingsArePaidOnceAndTripledThreeTimesADay) {
   const std::string tripled = R"(["umengOnEvent","hot_sell_fb","0"])";
   EXPECT_NE(calls.find(tripled), std::string::npos);
   EXPECT_EQ(calls.find(tripled), calls.rfind(tripled));
+}
+
+TEST_F(Dialogs, TheCashDeskNoticeShowsTheDeskInUse) {
+  for (const int level : {1, 3, 2}) {
+    FitmentControl::Instance().Using(FitymentType::CashTable, 1, level);
+    auto& notice = UIManager::Instance().ShowPopUp<GetCashierAwardPopPanel>();
+    EXPECT_EQ(notice.desk->GetSprite(), &Sprites().Get(fmt::format("ManagePanel/Fix/cash_{}", level)))
+        << level;
+    notice.Hide();
+  }
 }
 
 TEST_F(Dialogs, UncollectedTakingsSurviveARelaunch) {
