@@ -11,8 +11,9 @@ struct Crowd {
   Vec2 screen;
 };
 
-// Diners of the third variant stay on, so the hall fills and the door line with it; in the first they come
-// and go, and cross the hall all the time.
+// In the first variant diners come and go, and cross the hall all the time. In the second the player takes
+// the orders, here all at once when every seat has one waiting, so that everyone goes for sauce together.
+// Diners of the third stay on, so the hall fills and the door line with it.
 class QueueTest : public PeopleTest, public testing::WithParamInterface<Crowd> {
  protected:
   // As drawn, around a table's centre.
@@ -20,11 +21,23 @@ class QueueTest : public PeopleTest, public testing::WithParamInterface<Crowd> {
   static constexpr Rect kMat{{-1.16f, -0.84f}, {1.16f, 0.16f}};
   static constexpr int kTables = 6;
   static constexpr size_t kDoorLine = 6;
-  static constexpr float kShoulders = 0.5f;
+  static constexpr size_t kSeats = 12;
+  static constexpr float kShoulders = 0.49f;  // half a unit, less rounding
+  static constexpr int kPlentyOfFood = 100000;
 
   static bool IsQueued(State state) {
     return state == WaitArea_LineUp || state == WaitArea_Pause || state == Seasoning_LineUp ||
            state == Seasoning_Stay || state == CheckOutArea_LinUp || state == CheckOutArea_Stay;
+  }
+  /// As a tap on each dish would, in one frame.
+  static void TakeOrdersOnceAllWait() {
+    std::vector<Action> orders;
+    for (CharacterControl* walker : Spawner().mAllCharacter) {
+      const TalkBox& bubble = walker->GetNode().Get<GamePeopleAI>().GetTalkBox();
+      if (bubble.mClickLogic && bubble.dishObj->IsActiveSelf()) orders.push_back(bubble.mClickLogic);
+    }
+    if (orders.size() < kSeats) return;
+    for (const Action& order : orders) order();
   }
   static Vec2 Feet(const GamePeopleAI& customer) { return customer.GetNode().Position(); }
   static std::string Describe(const GamePeopleAI& customer) {
@@ -63,10 +76,13 @@ TEST_P(QueueTest, AFullDoorLineAndEveryWalkKeepOffTheTablesAndPeopleInLineStandA
   game.options.screen = GetParam().screen;
   OpenRestaurant();
   ExpandRestaurant();
+  Economy().AddFoodMax(kPlentyOfFood);
+  Economy().AddFood(kPlentyOfFood);
   size_t longestDoorLine = 0;
   for (int step = 0; step < 900 && !HasFailure(); ++step) {
     if (Spawner().IsCanEnterLinUp()) Spawner().GetCustomer();
     game.Wait(0.1);
+    if (GetParam().variant == 2) TakeOrdersOnceAllWait();
     std::vector<const GamePeopleAI*> standing;
     size_t atTheDoor = 0;
     for (const CharacterControl* walker : Spawner().mAllCharacter) {
@@ -82,7 +98,9 @@ TEST_P(QueueTest, AFullDoorLineAndEveryWalkKeepOffTheTablesAndPeopleInLineStandA
   EXPECT_EQ(longestDoorLine, kDoorLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, QueueTest, testing::Values(Crowd{1, {750, 1334}}, Crowd{3, {1080, 2520}}),
+INSTANTIATE_TEST_SUITE_P(Variants, QueueTest,
+                         testing::Values(Crowd{1, {750, 1334}}, Crowd{2, {1080, 2340}},
+                                         Crowd{3, {1080, 2520}}),
                          [](const auto& crowd) { return fmt::format("Variant{}", crowd.param.variant); });
 
 }  // namespace
