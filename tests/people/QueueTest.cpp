@@ -22,22 +22,23 @@ class QueueTest : public PeopleTest, public testing::WithParamInterface<Crowd> {
   static constexpr int kTables = 6;
   static constexpr size_t kDoorLine = 6;
   static constexpr size_t kSeats = 12;
-  static constexpr float kShoulders = 0.49f;  // half a unit, less rounding
+  static constexpr float kShoulders = 0.49f;  ///< Half a unit, less rounding.
   static constexpr int kPlentyOfFood = 100000;
 
   static bool IsQueued(State state) {
     return state == WaitArea_LineUp || state == WaitArea_Pause || state == Seasoning_LineUp ||
            state == Seasoning_Stay || state == CheckOutArea_LinUp || state == CheckOutArea_Stay;
   }
-  /// As a tap on each dish would, in one frame.
-  static void TakeOrdersOnceAllWait() {
+  /// As a tap on each dish would, in one frame. Whether it did.
+  static bool TakeOrdersOnceAllWait() {
     std::vector<Action> orders;
     for (CharacterControl* walker : Spawner().mAllCharacter) {
       const TalkBox& bubble = walker->GetNode().Get<GamePeopleAI>().GetTalkBox();
       if (bubble.mClickLogic && bubble.dishObj->IsActiveSelf()) orders.push_back(bubble.mClickLogic);
     }
-    if (orders.size() < kSeats) return;
+    if (orders.size() < kSeats) return false;
     for (const Action& order : orders) order();
+    return true;
   }
   static Vec2 Feet(const GamePeopleAI& customer) { return customer.GetNode().Position(); }
   static std::string Describe(const GamePeopleAI& customer) {
@@ -79,10 +80,11 @@ TEST_P(QueueTest, AFullDoorLineAndEveryWalkKeepOffTheTablesAndPeopleInLineStandA
   Economy().AddFoodMax(kPlentyOfFood);
   Economy().AddFood(kPlentyOfFood);
   size_t longestDoorLine = 0;
+  bool everyoneOrdered = GetParam().variant != 2;
   for (int step = 0; step < 900 && !HasFailure(); ++step) {
     if (Spawner().IsCanEnterLinUp()) Spawner().GetCustomer();
     game.Wait(0.1);
-    if (GetParam().variant == 2) TakeOrdersOnceAllWait();
+    if (!everyoneOrdered) everyoneOrdered = TakeOrdersOnceAllWait();
     std::vector<const GamePeopleAI*> standing;
     size_t atTheDoor = 0;
     for (const CharacterControl* walker : Spawner().mAllCharacter) {
@@ -96,6 +98,7 @@ TEST_P(QueueTest, AFullDoorLineAndEveryWalkKeepOffTheTablesAndPeopleInLineStandA
     longestDoorLine = std::max(longestDoorLine, atTheDoor);
   }
   EXPECT_EQ(longestDoorLine, kDoorLine);
+  EXPECT_TRUE(everyoneOrdered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, QueueTest,
