@@ -149,6 +149,8 @@ TEST_F(VisitTest, InVariantTwoATapOrdersAndALingeringDinerIsBackAfterARelaunch) 
   const std::string label = customer.GetTalkBox().RedDir->GetText();
 
   Reopen();
+  // Counted in the save as the meal ended, or the next meal would be the twelfth again.
+  EXPECT_EQ(Economy().Data().CheckPeoples, 12);
   GamePeopleAI& diner = Spawner().mAllCharacter.at(0)->GetNode().Get<GamePeopleAI>();
   EXPECT_EQ(lookOf(diner), look);
   EXPECT_EQ(diner.GetTalkBox().RedDir->GetText(), label);

@@ -101,6 +101,27 @@ TEST_F(WalkingTest, AFullLineTakesSomeoneAgainAndMovesUpAfterTwoQuickDepartures)
   EXPECT_EQ(arrivals, "refused6 head0 head2 ");
 }
 
+TEST_F(WalkingTest, SomeoneStillWalkingWhenTheLineMovesUpGoesOnToTheNewPlace) {
+  K_LineUpMgr::UnLockNewLineUp(LineUpType::WaitLine, 0);
+  std::array<LineUpPlace, 3> places;
+  std::array<CharacterControl*, 3> walkers{};
+  const auto join = [&](int i) {
+    places[i].Join(*(walkers[i] = &Walker()), LineUpType::WaitLine, [this, i](bool, bool behind) {
+      arrivals += fmt::format("{}{} ", behind ? "behind" : "head", i);
+    });
+  };
+  join(0);
+  join(1);
+  game.Wait(2);
+  // The last one has 0.75 s to walk, and the line moves up 0.6 s after the head leaves.
+  join(2);
+  places[0].Leave();
+  game.Wait(2);
+  EXPECT_EQ(Where(*walkers[1]), Slot(0)->Position());
+  EXPECT_EQ(Where(*walkers[2]), Slot(1)->Position());
+  EXPECT_EQ(arrivals, "head0 behind1 head1 behind2 ");
+}
+
 TEST_F(WalkingTest, ThePointQueueFillsItsPointsInOrder) {
   auto& queue = Scenes().At("simpleQueue").Get<LineUpControl>();
   queue.mLineUpPoints = {Slot(0), Slot(1)};

@@ -46,7 +46,10 @@ void MarkSeat(int seatNum, bool taken) {
   MainGameMgr::Instance().UpdateSeatState(seatNum, taken);
 }
 
-void CountFinishedMeal() { ++GameDate::Instance().Data().CheckPeoples; }
+void CountFinishedMeal() {
+  ++GameDate::Instance().Data().CheckPeoples;
+  GameDate::Instance().SaveData();
+}
 
 bool ShouldLinger(int seatNum) {
   return GameVersionControl::VersionIndex() == 2 &&

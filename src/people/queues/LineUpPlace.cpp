@@ -28,13 +28,21 @@ void LineUpPlace::Leave() {
   if (ILineUp* line = std::exchange(line_, nullptr)) line->RemoveLine(walker_->GetNode());
 }
 
-void LineUpPlace::WalkToSlot() {
+Node* LineUpPlace::SlotPoint() const {
   const WayPointInfo* places = RegisterMgr::GetRegister(line_->Type);
-  walker_->GoToPoint(places ? places->GetLineUpPoints(line_->LineUpIndex, slot_) : nullptr,
-                     [this] { report_(true, slot_ > 0); });
+  return places ? places->GetLineUpPoints(line_->LineUpIndex, slot_) : nullptr;
 }
 
-// Someone who is still walking keeps going, and reports the new slot on arriving.
+void LineUpPlace::WalkToSlot() {
+  Node* point = SlotPoint();
+  walker_->GoToPoint(point, [this, point] {
+    // The line moved up during the walk: stopping here would leave a gap ahead and share the spot behind.
+    if (line_ && SlotPoint() != point) return WalkToSlot();
+    report_(true, slot_ > 0);
+  });
+}
+
+// Someone who is still walking keeps going, and walks on to the new slot on arriving.
 void LineUpPlace::StepUp() {
   if (slot_ == 0) return;
   --slot_;

@@ -16,6 +16,7 @@ class LineUpPlace : public Owner {
   void Leave();
 
  private:
+  Node* SlotPoint() const;
   void WalkToSlot();
   void StepUp();
 
