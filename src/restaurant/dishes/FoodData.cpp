@@ -37,10 +37,11 @@ struct DishRecord {
 
 Entries& Dishes() { return App::Current().Get<DishRecord>().entries; }
 
-// The research time less the whole seconds gone by, so that a countdown read each second steps by one.
-double SecondsLeft(const FoodData::Data& dish) {
-  return dish.UnlockNeedTime - std::floor((FoodData::GetNowTime() - dish.UnlockTime).TotalSeconds());
+double SecondsGone(const FoodData::Data& dish) {
+  return (FoodData::GetNowTime() - dish.UnlockTime).TotalSeconds();
 }
+
+double SecondsLeft(const FoodData::Data& dish) { return dish.UnlockNeedTime - SecondsGone(dish); }
 
 }  // namespace
 
@@ -81,6 +82,12 @@ const FoodData::Data* FoodData::GetInfo(int id, int& remainTime) {
   const Data* dish = GetInfo(id);
   remainTime = dish && !dish->IsCanUse ? static_cast<int>(SecondsLeft(*dish)) : 0;
   return dish;
+}
+
+int FoodData::CountdownSeconds(int id) {
+  const Data* dish = GetInfo(id);
+  if (!dish || dish->IsCanUse) return 0;
+  return dish->UnlockNeedTime - static_cast<int>(std::floor(SecondsGone(*dish)));
 }
 
 std::vector<int> FoodData::UsableIds() {

@@ -32,6 +32,9 @@ class FoodData {
   static const Data* GetInfo(int id);
   /// Also gives the whole seconds of research left.
   static const Data* GetInfo(int id, int& remainTime);
+  /// What a research countdown shows: the research time less the whole seconds gone by, so that it steps
+  /// by one every second and reaches 0 just as the research ends. 0 once it has ended.
+  static int CountdownSeconds(int id);
   /// The dishes that can be ordered, in the order in which they were first written.
   static std::vector<int> UsableIds();
   static DateTime GetNowTime();

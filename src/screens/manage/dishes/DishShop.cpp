@@ -54,10 +54,6 @@ void DishShop::FinishResearch(int id) {
   ManagePanel::isFlyRenqi() = true;
 }
 
-int DishShop::SecondsLeft(int id) {
-  int seconds = 0;
-  FoodData::GetInfo(id, seconds);
-  return seconds;
-}
+int DishShop::SecondsLeft(int id) { return FoodData::CountdownSeconds(id); }
 
 }  // namespace simmer
