@@ -135,10 +135,7 @@ void UnrulyHost::Plan(const ScriptedHost::RecordedCall& call) {
 }
 
 void UnrulyHost::Post(HostMessage message) {
-  const auto delay = [this] {
-    return random_.Value() < kLateChance ? random_.Range(0.f, kLatestSeconds) : 0.f;
-  };
-  const double due = GameTime() + delay();
+  const double due = GameTime() + (random_.Value() < kLateChance ? random_.Range(0.f, kLatestSeconds) : 0.f);
   if (random_.Value() < kTwiceChance) {
     const float after =
         random_.Range(0, 2) ? random_.Range(0.f, kSoonSeconds) : random_.Range(0.f, kLatestSeconds);
