@@ -1,7 +1,7 @@
-#include "drive/UnrulyHost.h"
 #include "rewards/AccountFixture.h"
 #include "rewards/lucky_draw/LuckyDraw.h"
 #include "rewards/piggy_bank/PiggyBankData.h"
+#include "rewards/withdrawal/BadHost.h"
 
 namespace simmer {
 namespace {
@@ -10,9 +10,7 @@ constexpr int kRounds = 16;
 /// Longer than a withdrawal waits, so that answers come late as often as early.
 constexpr float kLongestRound = 90;
 
-/// Withdrawals from the voucher tiers, the timed chance and the piggy bank in turn, answered by a host that
-/// answers wrongly, late, out of order, twice or never. The host fails the test on a booking that its
-/// answers, taken in order, do not entitle the player to.
+/// Withdrawals from the voucher tiers, the timed chance and the piggy bank in turn, against a bad host.
 class BadHostTest : public AccountFixture, public testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
@@ -20,43 +18,32 @@ class BadHostTest : public AccountFixture, public testing::WithParamInterface<in
     LaunchStage();
   }
 
-  void Fill() {
+  static void Fill() {
     Account().UpdateRedIcon(100000);
     Account().UpdateVoucher(20);
     PiggyBankData::Instance().pigData.lastWDTime = {};
     PiggyBankData::Instance().UpdatePiggyBank(20000);
   }
 
-  /// Such as the notice of a missed chance, which may come up over a screen.
-  static void HideAllBut(std::string_view panel) {
-    for (UIBase* showing : ShowingPanels()) {
-      if (showing->GetNode().name != panel) showing->Hide();
-    }
-  }
-
-  void Serve(double seconds) {
-    for (const double end = GameTime() + seconds; GameTime() < end; game.Frame()) host.Serve();
-  }
-
-  Random random{static_cast<std::uint64_t>(GetParam())};
-  UnrulyHost host{game.host, random};
+  BadHost bad{game, static_cast<std::uint64_t>(GetParam())};
 };
 
 TEST_P(BadHostTest, BooksNothingTheAnswersDoNotEntitle) {
+  Random& random = bad.random;
   for (int round = 0; round < kRounds; ++round) {
     if (random.Range(0, 4) == 0) {
       Relaunch(kDay);
-      host.Forget();
+      bad.host.Forget();
     }
     Fill();
     const int source = random.Range(0, 3);
     if (source == 1) LuckyDraw::StartChance(0.3f, "lucky_03");
     const std::string panel = source == 2 ? "PiggyBankUI" : "WithdrawUI";
     Run("open " + panel + "\nwait 0.5");
-    HideAllBut(panel);
+    BadHost::HideAllBut(panel);
     Run("tap " + panel + "/btnWD");
-    Serve(random.Range(0.f, kLongestRound));
-    HideAllBut("");
+    bad.Serve(random.Range(0.f, kLongestRound));
+    BadHost::HideAllBut("");
   }
 }
 
