@@ -46,7 +46,7 @@ TEST_F(AdvertisementsTest, TheNewestVideoRequestOfEitherLayerIsPaid) {
   ModelAdControl::Instance().ShowVideoAd("cj_again", Note("newer"));
   AdControl::Instance().ShowRwAd("food_video", Note("older"));
   for (const char* answer : {"0", "1", "1"}) AnswerVideo(answer);
-  EXPECT_EQ(TakeHeard(), (Texts{"older", "refreshed", "refreshed"}));
+  EXPECT_EQ(TakeHeard(), (Texts{"older", "refreshed"})) << "a repeated answer refreshes nothing again";
   EXPECT_EQ(skips, 2);
 
   AdControl::Instance().ShowRwAd("a", [&] { AdControl::Instance().ShowRwAd("b", Note("chained")); });

@@ -54,7 +54,7 @@ TEST_F(WeChatContralTest, AFailedOrShortLoginEndsTheWithdrawal) {
   EXPECT_TRUE(ModelAdControl::Instance().IsCanCall);
 }
 
-TEST_F(WeChatContralTest, AWithdrawalWaitsForEarlierAnswersButNotForEver) {
+TEST_F(WeChatContralTest, AWithdrawalWaitsForEveryEarlierAnswerUntilItGivesUp) {
   StartAccount("1");
   Account().Share({}, {});
   Account().GetGameInfo({}, {});
@@ -65,15 +65,20 @@ TEST_F(WeChatContralTest, AWithdrawalWaitsForEarlierAnswersButNotForEver) {
   Succeed();
   EXPECT_EQ(host.TakeCalls(), kSent);
   Fail("402:once");
-  EXPECT_EQ(heard, Texts{"day7=402:once"});
+  EXPECT_EQ(TakeHeard(), Texts{"day7=402:once"});
 
-  Account().Share({}, {});
-  host.TakeCalls();
+  // Its own request unanswered, a withdrawal that gave up keeps the next one waiting for that answer.
+  for (const std::string_view expected : {kSent, "[]"}) {
+    Withdraw();
+    Wait(59);
+    EXPECT_EQ(host.TakeCalls(), expected);
+    Wait(2);
+    EXPECT_EQ(TakeHeard(), Texts{"day7="});
+  }
   Withdraw();
-  Wait(9.5);
-  EXPECT_EQ(host.TakeCalls(), "[]");
-  Wait(1);
+  Succeed();
   EXPECT_EQ(host.TakeCalls(), kSent);
+  EXPECT_EQ(heard, Texts{}) << "a late answer is no payment";
 }
 
 TEST_F(WeChatContralTest, OtherRequestsWaitForAMinuteOfForegroundAtMost) {

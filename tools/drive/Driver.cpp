@@ -62,6 +62,8 @@ std::string Driver::Execute(std::string_view line) {
 void Driver::Launch(double secondsLater) {
   if (game_) throw EngineError("the game is already running");
   clock.Advance(secondsLater);
+  // The host starts anew with the game: what the last run asked can no longer be answered.
+  host.calls.clear();
   if (!graphics_) graphics_ = std::make_unique<SdlGraphics>(options.screen.x, options.screen.y);
   std::vector<std::filesystem::path> folders = options.content;
   folders.push_back(ContentFiles::ProgramFolder() / "content");

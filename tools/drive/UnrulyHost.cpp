@@ -1,6 +1,8 @@
 #include "drive/UnrulyHost.h"
 
 #include "bridge/Bridge.h"
+#include "bridge/host/AndroidHelper.h"
+#include "bridge/wechat/WeChatReceiver.h"
 #include "engine/AppServices.h"
 #include "engine/core/Error.h"
 #include "engine/data/SaveStore.h"
@@ -12,7 +14,17 @@ constexpr float kNeverChance = 0.08f;
 constexpr float kWrongChance = 0.2f;
 constexpr float kLateChance = 0.15f;
 constexpr float kTwiceChance = 0.25f;
-constexpr float kLatestSeconds = 80;
+/// Past every wait of the game: a withdrawal gives up after a minute, the wallet's video after ninety
+/// seconds.
+constexpr float kLatestSeconds = 150;
+/// A repeat usually follows at once, as a host that sends on a retry does.
+constexpr float kSoonSeconds = 1;
+
+constexpr const char* kHelper = AndroidHelper::kName;
+constexpr const char* kWeChat = WeChatReceiver::kName;
+constexpr const char* kWeChatSuccess = WeChatReceiver::kSuccessMethod;
+constexpr const char* kWeChatFailure = WeChatReceiver::kFailureMethod;
+constexpr const char* kLogin = "掌柜#https://avatar.invalid/a.png#7";
 
 struct Answer {
   std::string_view request;
@@ -21,34 +33,63 @@ struct Answer {
   const char* text;
 };
 
-constexpr const char* kHelper = "AndroidHelper";
-constexpr const char* kWeChat = "WeChat_AndroidHelps";
-
 constexpr std::array kRightAnswers = {
     Answer{"showRwAd", kHelper, "AdCompleteCallback", "1"},
-    Answer{"showIntAd", kHelper, "AdIntCompleteCallback", "1"},
+    Answer{"showIntAd", kHelper, "AdIntCompleteCallback", "close"},
     Answer{"GetExtraParams", kHelper, "IntAdExtraParamsCallback", "1#1"},
+    Answer{"GetAndroidId", kHelper, "IntAdExtraParamsCallback", "8f3a60c2"},
     Answer{"GetDynamicInfo", kHelper, "DynamicInfoCallback", "30:10:10"},
     Answer{"GetDynamicInfo2", kHelper, "DynamicInfoCallback", "30:10:10"},
-    Answer{"anonymousLogin", kWeChat, "OnCompleteCallback", "guest"},
-    Answer{"IsWXLogin", kWeChat, "OnCompleteCallback", "1"},
-    Answer{"wxLogin", kWeChat, "OnCompleteCallback", "掌柜#https://avatar.invalid/a.png#7"},
-    Answer{"wxTixian", kWeChat, "OnCompleteCallback", "1"},
-    Answer{"WeixinTixianHistory", kWeChat, "OnCompleteCallback", R"({"data":[]})"},
+    Answer{"GetDynamicConfig", kHelper, "ConfigInfoCallback", "{}"},
+    Answer{"GetDynamicUrl", kHelper, "NoConfigCallback", ""},
+    Answer{"anonymousLogin", kWeChat, kWeChatSuccess, "guest"},
+    Answer{"CleanHbCoin", kWeChat, kWeChatSuccess, "1"},
+    Answer{"IsWXLogin", kWeChat, kWeChatSuccess, "1"},
+    Answer{"wxLogin", kWeChat, kWeChatSuccess, kLogin},
+    Answer{"GetWexinName_Url", kWeChat, kWeChatSuccess, "掌柜#https://avatar.invalid/a.png#"},
+    Answer{"wxTixian", kWeChat, kWeChatSuccess, "1"},
+    Answer{"wxTixianHistory", kWeChat, kWeChatSuccess, R"({"data":[]})"},
+    Answer{"WeixinTixianHistory", kWeChat, kWeChatSuccess, R"({"data":[]})"},
+    Answer{"getGameInfo", kWeChat, kWeChatSuccess, "{}"},
+    Answer{"weixinShare1", kWeChat, kWeChatSuccess, "分享成功"},
+    Answer{"hbCoin", kWeChat, kWeChatSuccess, "1"},
 };
 
 constexpr std::array kWrongTexts = {
     "",      "0", "1",  "fail",  "Error",   "213:x",        "402:x",       "209:x",
     "214:x", "#", "::", "-1#-1", "1e99:a:", "{\"data\":1}", "<size=9999>", "\xFF\xFE{"};
 
-/// The records that a reward can end up in.
+/// What else the advertisement host may say to a request, besides its answer.
+constexpr std::array kOtherHelperMethods = {
+    "AdCompleteCallback", "AdIntCompleteCallback", "IntAdExtraParamsCallback", "CallBackAdMessage",
+    "AdVideoMessage",     "AdSkipCallback",        "AdErrorCallback",          "AdCloseCallback",
+    "AdReadyCallback",    "AdIntCloseCallback",    "AdCompleteGameAwake",      "DynamicInfoCallback",
+    "ConfigInfoCallback", "NoConfigCallback",
+};
+
+/// The records that a reward, its progress or a withdrawal can end up in.
 std::vector<std::optional<std::string>> Holdings() {
   std::vector<std::optional<std::string>> records;
-  for (const char* key : {"BaseData_Key", "redDataKey", "piggyBankDataKey", "Mywall_rewardMgr_localkey",
-                          "GameScenseData_localkey", "TwistedDataKey", "ActivitySystem_data_localkey"}) {
+  for (const char* key :
+       {"BaseData_Key", "redDataKey", "redDayDataKey", "piggyBankDataKey", "SevenWithdrawDataMgr",
+        "MywalletDataMgr_localkey", "Mywall_rewardMgr_localkey", "GameScenseData_localkey", "TwistedDataKey",
+        "TwistedDayDataKey", "ActivitySystem_data_localkey"}) {
     records.push_back(Saves().Raw(key));
   }
   return records;
+}
+
+/// The right answer to a request, or none for a request that gets no answer.
+std::optional<HostMessage> RightAnswer(const ScriptedHost::RecordedCall& call, Random& random) {
+  const auto right = std::ranges::find(kRightAnswers, call.method, &Answer::request);
+  if (right == kRightAnswers.end()) return std::nullopt;
+  HostMessage message{right->receiver, right->method, right->text};
+  if (call.method != "GetExtraParams") return message;
+  // The older layer hears its placement parameters through another method.
+  if (random.Range(0, 2) == 0) message.method = "CallBackAdMessage";
+  const auto* key = call.arguments.empty() ? nullptr : std::get_if<std::string>(&call.arguments[0]);
+  if (key && *key == "tx_video") message.text = random.Range(0, 2) ? "1" : "0";
+  return message;
 }
 
 }  // namespace
@@ -57,39 +98,60 @@ bool UnrulyHost::Serve() {
   bool askedForVideo = false;
   for (const auto& call : std::exchange(host_.calls, {})) {
     askedForVideo |= call.method == "showRwAd";
-    Plan(call.method);
+    ledger_.Asked(call.method, GameTime());
+    Plan(call);
   }
-  const auto due = std::ranges::find_if(pending_, [](const Pending& p) { return p.due <= RealTime(); });
-  if (due != pending_.end()) {
-    const HostMessage message = std::move(due->message);
-    pending_.erase(due);
+  std::vector<std::size_t> due;
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    if (pending_[i].due <= GameTime()) due.push_back(i);
+  }
+  if (!due.empty()) {
+    const auto chosen = pending_.begin() + static_cast<std::ptrdiff_t>(random_.Pick(due));
+    const HostMessage message = std::move(chosen->message);
+    pending_.erase(chosen);
     Deliver(message);
   }
   return askedForVideo;
 }
 
-void UnrulyHost::Plan(const std::string& method) {
-  const auto right = std::ranges::find(kRightAnswers, method, &Answer::request);
-  if (right == kRightAnswers.end() || random_.Value() < kNeverChance) return;
-  HostMessage message{right->receiver, right->method, right->text};
+void UnrulyHost::Forget() {
+  pending_.clear();
+  ledger_.Forget();
+}
+
+void UnrulyHost::Plan(const ScriptedHost::RecordedCall& call) {
+  auto message = RightAnswer(call, random_);
+  if (!message || random_.Value() < kNeverChance) return;
   if (random_.Value() < kWrongChance) {
-    message.text = random_.Pick(kWrongTexts);
-    if (message.receiver == kWeChat && random_.Range(0, 3) != 0) message.method = "OnFaildCallback";
+    message->text = random_.Pick(kWrongTexts);
+    if (message->receiver == kHelper && random_.Range(0, 3) == 0)
+      message->method = random_.Pick(kOtherHelperMethods);
+    if (message->receiver == kWeChat && random_.Range(0, 3) != 0) message->method = kWeChatFailure;
   }
-  const float delay = random_.Value() < kLateChance ? random_.Range(0.f, kLatestSeconds) : 0;
-  pending_.push_back({RealTime() + delay, std::move(message)});
+  const bool isVideo = call.method == "showRwAd";
+  if (isVideo) Post({kHelper, "AdVideoMessage", "show"});
+  Post(*std::move(message));
+  if (isVideo) Post({kHelper, "AdVideoMessage", "close"});
+}
+
+void UnrulyHost::Post(HostMessage message) {
+  const double due = GameTime() + (random_.Value() < kLateChance ? random_.Range(0.f, kLatestSeconds) : 0.f);
+  if (random_.Value() < kTwiceChance) {
+    const float after =
+        random_.Range(0, 2) ? random_.Range(0.f, kSoonSeconds) : random_.Range(0.f, kLatestSeconds);
+    pending_.push_back({due + after, message});
+  }
+  pending_.push_back({due, std::move(message)});
 }
 
 void UnrulyHost::Deliver(const HostMessage& message) {
-  DeliverHostMessage(message);
-  // Once the game has made a new request, the same text is a fair answer to that one.
-  const bool askedAgain = std::ranges::any_of(host_.calls, [](const auto& call) {
-    return std::ranges::count(kRightAnswers, call.method, &Answer::request) > 0;
-  });
-  if (askedAgain || random_.Value() >= kTwiceChance) return;
+  if (ledger_.MayPay(message, GameTime())) return DeliverHostMessage(message);
   const auto before = Holdings();
   DeliverHostMessage(message);
-  if (Holdings() != before) throw EngineError("{} \"{}\" paid twice", message.method, message.text);
+  if (Holdings() != before) {
+    throw EngineError("{} {} \"{}\" paid, though no request was waiting for it", message.receiver,
+                      message.method, message.text);
+  }
 }
 
 }  // namespace simmer

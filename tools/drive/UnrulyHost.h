@@ -1,20 +1,21 @@
 #pragma once
 
+#include "drive/AnswerLedger.h"
 #include "drive/Driver.h"
 
 namespace simmer {
 
-/// Answers the scripted host's calls as a bad host would: mostly well, but also late, twice, wrongly or
-/// never.
+/// Answers the scripted host's calls as a bad host would: mostly well, but also wrongly, late (past every
+/// wait of the game), out of order, twice or never, on every receiver and method.
 class UnrulyHost {
  public:
   UnrulyHost(ScriptedHost& host, Random& random) : host_(host), random_(random) {}
 
-  /// Takes the new calls and delivers the answers that are due. Fails when a repeated answer pays again.
-  /// True when a video was asked for.
+  /// Takes the new calls and delivers an answer that is due. Fails when a delivery changes a reward, progress
+  /// or booking that the answers so far do not entitle the player to. True when a video was asked for.
   bool Serve();
-  /// The run has ended, and its answers are lost.
-  void Forget() { pending_.clear(); }
+  /// The run has ended, and its requests and answers are lost.
+  void Forget();
 
  private:
   struct Pending {
@@ -22,12 +23,14 @@ class UnrulyHost {
     HostMessage message;
   };
 
-  void Plan(const std::string& method);
+  void Plan(const ScriptedHost::RecordedCall& call);
+  void Post(HostMessage message);
   void Deliver(const HostMessage& message);
 
   ScriptedHost& host_;
   Random& random_;
   std::vector<Pending> pending_;
+  AnswerLedger ledger_;
 };
 
 }  // namespace simmer

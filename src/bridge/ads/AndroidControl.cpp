@@ -34,8 +34,11 @@ void AndroidControl::CallAndroidFunc(Text funcName, Text para, Callback complete
   AdCompleteCallback = std::move(complete);
   AdCloseCallback = std::move(close);
   AdErrorCallback = std::move(error);
+  // A video is watched once: a repeated "1" must not refresh or advance anything again.
   ModelAndroidCallEvent::Instance().VideoCallMsg = [this](Text answer) {
-    if (answer == "1") CompleteCallback();
+    if (answer != "1") return;
+    ModelAndroidCallEvent::Instance().VideoCallMsg = nullptr;
+    CompleteCallback();
   };
   GameLinks::Instance().skipNextAwaken();
   Send(funcName, UnlessEmpty(para));

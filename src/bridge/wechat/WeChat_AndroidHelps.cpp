@@ -30,7 +30,7 @@ void WeChat_AndroidHelps::Answer(Callback2 action, const std::string& text) {
   }
   unanswered_ = std::max(unanswered_ - 1, 0);
   RunAction(action, text);
-  if (unanswered_ == 0 && quietWait_.IsRunning()) StartWithdrawal();
+  if (unanswered_ == 0 && IsWithdrawalWaiting()) StartWithdrawal();
 }
 
 void WeChat_AndroidHelps::BeginWithdrawal(Callback start, Callback timeOut) {
@@ -38,6 +38,9 @@ void WeChat_AndroidHelps::BeginWithdrawal(Callback start, Callback timeOut) {
   if (withdrawals_.size() == 1) TakeLine();
 }
 
+// An answer names no request, so the withdrawal goes out only once every earlier request has had its answer:
+// then the next answer is its own. One that gives up leaves its request unanswered, and the next waits for
+// that answer too, however late, so that it cannot be taken for the next one's.
 void WeChat_AndroidHelps::TakeLine() {
   deadline_ = After(kWithdrawalSeconds, [this] {
     const Callback time_out = withdrawals_.front().timeOut;
@@ -45,13 +48,10 @@ void WeChat_AndroidHelps::TakeLine() {
     EndWithdrawal();
     time_out();
   });
-  if (unanswered_ == 0) return StartWithdrawal();
-  quietWait_ = After(kQuietWaitSeconds, [this] { StartWithdrawal(); });
+  if (unanswered_ == 0) StartWithdrawal();
 }
 
 void WeChat_AndroidHelps::StartWithdrawal() {
-  quietWait_.Stop();
-  unanswered_ = 0;
   lastAnswer_.reset();
   RunAction(std::exchange(withdrawals_.front().start, {}));
 }

@@ -12,16 +12,15 @@ namespace simmer {
 /// another request's success read as "paid"; so a withdrawal gets the line to itself.
 class WeChat_AndroidHelps : public Singlton<WeChat_AndroidHelps>, public WeChatReceiver {
  public:
-  /// How long a withdrawal waits for the answers to earlier requests.
-  static constexpr float kQuietWaitSeconds = 10;
-  /// How long a withdrawal may keep the line.
+  /// How long a withdrawal waits for its answer, and for the answers to earlier requests, before it gives up.
   static constexpr float kWithdrawalSeconds = 60;
 
   /// Makes the two actions the pending pair and calls the host: now, or when the pending withdrawal is over.
   void Request(const std::string& method, const HostArguments& arguments, Callback2 success,
                Callback2 failure);
 
-  /// Runs `start` once the line is quiet, and `timeOut` if EndWithdrawal does not follow in time.
+  /// Runs `start` once every earlier request has been answered, and `timeOut` if EndWithdrawal does not
+  /// follow in time.
   void BeginWithdrawal(Callback start, Callback timeOut);
   /// Request without the wait, for the pending withdrawal's own steps. Each of them takes one answer only.
   void Send(const std::string& method, const HostArguments& arguments, Callback2 success, Callback2 failure);
@@ -40,6 +39,7 @@ class WeChat_AndroidHelps : public Singlton<WeChat_AndroidHelps>, public WeChatR
   void TakeLine();
   void StartWithdrawal();
   bool IsWithdrawalUnderWay() const { return !withdrawals_.empty() && !withdrawals_.front().start; }
+  bool IsWithdrawalWaiting() const { return !withdrawals_.empty() && withdrawals_.front().start; }
 
   int unanswered_ = 0;
   /// The first one has the line.
@@ -47,7 +47,6 @@ class WeChat_AndroidHelps : public Singlton<WeChat_AndroidHelps>, public WeChatR
   std::vector<Callback> heldRequests_;
   /// What the pending withdrawal heard last.
   std::optional<std::string> lastAnswer_;
-  Job quietWait_;
   Job deadline_;
 };
 

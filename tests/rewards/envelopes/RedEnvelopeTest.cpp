@@ -1,4 +1,5 @@
 #include "rewards/AccountFixture.h"
+#include "rewards/capsule/TwistedData.h"
 #include "rewards/envelopes/RedEnvelope.h"
 #include "rewards/piggy_bank/PiggyBankData.h"
 
@@ -28,6 +29,23 @@ TEST_F(RedEnvelopeTest, OnlyTheFirstEnvelopeEverIsFree) {
   EXPECT_EQ(Balances().redIcon, first);
   Run("answer AndroidHelper AdCompleteCallback 1\nuntil RedTwoPopup");
   EXPECT_GT(Balances().redIcon, first);
+  EXPECT_EQ(CallsOf("GetDynamicInfo"), 1);
+}
+
+TEST_F(RedEnvelopeTest, AVideoAnsweredAgainPaysAndAdvancesNothingMore) {
+  game.options.scriptedHost = true;
+  LaunchStage();
+  Open();
+  Relaunch();
+  Open();
+  Run("answer AndroidHelper AdCompleteCallback 1\nuntil RedTwoPopup");
+  const int paid = Balances().redIcon;
+  const float progress = TwistedData::Instance().data.redPro;
+  EXPECT_GT(progress, 0);
+
+  Run("answer AndroidHelper AdCompleteCallback 1\nanswer AndroidHelper AdCompleteCallback 1\nwait 0.5");
+  EXPECT_EQ(Balances().redIcon, paid);
+  EXPECT_EQ(TwistedData::Instance().data.redPro, progress) << "the capsule draw's cash progress";
   EXPECT_EQ(CallsOf("GetDynamicInfo"), 1);
 }
 

@@ -2,6 +2,7 @@
 #include "bridge/PBGameDataMgr.h"
 #include "engine/net/WebBrowser.h"
 #include "rewards/wallet/MyWallet.h"
+#include "rewards/withdrawal/BadHost.h"
 #include "rewards/withdrawal/HostExchanges.h"
 #include "rewards/withdrawal/WithdrawRecordUI.h"
 #include "ui/panels/UIManager.h"
@@ -18,7 +19,12 @@ class MyWalletTest : public WalletTest {
 
   void Open(float balance, int playingLevel) {
     Begin(balance, playingLevel);
-    Run("open MyWallet\nwait 0.5\ncalls");
+    ShowWallet();
+    Run("calls");
+  }
+
+  void ShowWallet() {
+    Run("open MyWallet\nwait 0.5");
     for (Node* button : Scenes().At("Tiers").Children()) {
       button->name = fmt::format("Tier{}", button->Get<MyWallet_item>().ID);
     }
@@ -78,6 +84,35 @@ TEST_F(MyWalletTest, TheSmallestTierMayAskForAVideoAndNeverLeavesTheButtonDead) 
   EXPECT_FALSE(MyWallet::BeClickBtn().Get()) << "a spent tier cannot be selected";
   EXPECT_EQ(Scenes().At("Tier1/Ban").Group().alpha, 1);
 }
+
+/// Its tiers in turn, with and without a video first, and its records, against a bad host.
+class MyWalletBadHostTest : public MyWalletTest, public WithParamInterface<int> {
+ protected:
+  BadHost bad{game, static_cast<std::uint64_t>(GetParam())};
+};
+
+TEST_P(MyWalletBadHostTest, BooksNothingTheAnswersDoNotEntitle) {
+  constexpr int kRounds = 16;
+  // Past the wait for a video and for a withdrawal.
+  constexpr float kLongestRound = 120;
+  Random& random = bad.random;
+  Begin(100, 6);
+  ShowWallet();
+  for (int round = 0; round < kRounds; ++round) {
+    if (random.Range(0, 4) == 0) {
+      Relaunch(kDay);
+      bad.host.Forget();
+      MywallMgr::Instance().Init();
+      ShowWallet();
+    }
+    BadHost::HideAllBut("MyWallet");
+    const int tier = random.Range(0, 3);
+    Run(tier ? fmt::format("tap Tier{}/ClickBtn\ntap TXBtn", tier) : "tap TXJLBtn");
+    bad.Serve(random.Range(0.f, kLongestRound));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MyWalletBadHostTest, Range(1, 5));
 
 TEST_F(MyWalletTest, UnmetConditionsAreExplainedAndSendNothing) {
   Open(50, 5);

@@ -73,6 +73,52 @@ TEST_P(WithdrawAnswerTest, LeavesBalancesAndRecordsRight) {
   ExpectBooks();
 }
 
+/// The host's answers name no request: the answer to a withdrawal that gave up is not another one's.
+class LateAnswerTest : public AccountFixture {
+ protected:
+  void SetUp() override {
+    game.options.scriptedHost = true;
+    LaunchStage();
+    Account().UpdateVoucher(kVouchers);
+    PiggyBankData::Instance().pigData.lastWDTime = {};
+    PiggyBankData::Instance().UpdatePiggyBank(kCoins);
+    // A voucher withdrawal whose answer comes too late.
+    Run("open WithdrawUI\nwait 0.5");
+    Tap("WithdrawUI/btnWD");
+    Run("answer WeChat_AndroidHelps " + kLogin + "\nwait 0.1");
+    EXPECT_EQ(CallsOf("wxTixian"), 1);
+    Run("wait " + std::to_string(Exchange::kPatienceSeconds + 1));
+    Tap("WithdrawUI/btnClose");
+    Run("open PiggyBankUI\nwait 0.5");
+    Tap("PiggyBankUI/btnWD");
+  }
+
+  static int Deposit() { return PiggyBankData::Instance().pigData.deposit; }
+};
+
+TEST_F(LateAnswerTest, ALateAnswerBooksNoWithdrawal) {
+  Run("wait 15");
+  EXPECT_EQ(CallsOf("wxTixian"), 1) << "the piggy bank waits for the voucher's answer";
+  Run("answer WeChat_AndroidHelps " + kPaid + "\nwait 0.1");
+  EXPECT_EQ(CallsOf("wxTixian"), 2);
+  EXPECT_EQ(Deposit(), kCoins) << "the voucher's answer booked the piggy bank";
+
+  Run("answer WeChat_AndroidHelps OnFaildCallback 214\nwait 0.1");
+  EXPECT_EQ(Toasts(), "提现过于频繁，请稍后再试！");
+  Relaunch();
+  EXPECT_EQ(Deposit(), kCoins);
+  EXPECT_EQ(Balances().voucher, kVouchers);
+  EXPECT_TRUE(Balances().records.empty());
+  EXPECT_TRUE(PiggyBankData::Instance().pigData.records.empty());
+}
+
+TEST_F(LateAnswerTest, WithoutTheAnswerTheNextWithdrawalGivesUpUnsent) {
+  Run("wait " + std::to_string(Exchange::kPatienceSeconds + 1));
+  EXPECT_EQ(CallsOf("wxTixian"), 1);
+  EXPECT_TRUE(Scenes().At("PiggyBankUI/btnWD").Get<Button>().IsInteractable());
+  EXPECT_EQ(Deposit(), kCoins);
+}
+
 std::string CaseName(const testing::TestParamInfo<WithdrawAnswerTest::ParamType>& test) {
   constexpr const char* kSources[] = {"VoucherTier", "TimedChance", "PiggyBank"};
   return kSources[static_cast<int>(std::get<0>(test.param))] + std::get<1>(test.param).name;

@@ -1,0 +1,68 @@
+#include "rewards/AccountFixture.h"
+#include "rewards/lucky_draw/LuckyDraw.h"
+#include "rewards/piggy_bank/PiggyBankData.h"
+#include "rewards/plan/SevenWithdrawDataMgr.h"
+#include "rewards/withdrawal/BadHost.h"
+
+namespace simmer {
+namespace {
+
+constexpr int kRounds = 16;
+/// Longer than a withdrawal waits, so that answers come late as often as early.
+constexpr float kLongestRound = 90;
+
+/// Withdrawals from the voucher tiers, the timed chance, the piggy bank and the seven-day plan in turn,
+/// against a bad host.
+class BadHostTest : public AccountFixture, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    game.options.scriptedHost = true;
+    LaunchStage();
+  }
+
+  static void Fill() {
+    Account().UpdateRedIcon(100000);
+    Account().UpdateVoucher(20);
+    PiggyBankData::Instance().pigData.lastWDTime = {};
+    PiggyBankData::Instance().UpdatePiggyBank(20000);
+  }
+
+  /// As its panel does, once the day's task is reached.
+  static void WithdrawPlannedDay(int days) {
+    SevenWithdrawDataMgr& plan = SevenWithdrawDataMgr::Instance();
+    SevenWithdrawDataMgr::TaskInfo* day = plan.GetInfo(days);
+    if (day && day->State != SevenWithdrawDataMgr::State::GotReward)
+      day->State = SevenWithdrawDataMgr::State::Arrived;
+    plan.Withdraw(days);
+  }
+
+  BadHost bad{game, static_cast<std::uint64_t>(GetParam())};
+};
+
+TEST_P(BadHostTest, BooksNothingTheAnswersDoNotEntitle) {
+  Random& random = bad.random;
+  for (int round = 0; round < kRounds; ++round) {
+    if (random.Range(0, 4) == 0) {
+      Relaunch(kDay);
+      bad.host.Forget();
+    }
+    Fill();
+    const int source = random.Range(0, 4);
+    if (source == 3) {
+      WithdrawPlannedDay(random.Range(1, 8));
+    } else {
+      if (source == 1) LuckyDraw::StartChance(0.3f, "lucky_03");
+      const std::string panel = source == 2 ? "PiggyBankUI" : "WithdrawUI";
+      Run("open " + panel + "\nwait 0.5");
+      BadHost::HideAllBut(panel);
+      Run("tap " + panel + "/btnWD");
+    }
+    bad.Serve(random.Range(0.f, kLongestRound));
+    BadHost::HideAllBut("");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BadHostTest, testing::Range(1, 7));
+
+}  // namespace
+}  // namespace simmer
