@@ -25,7 +25,7 @@ void ScrollView::Bind(Binder& binder) {
 }
 
 float ScrollView::MaxOffset() const {
-  const Vec2 spare = Content().Size() - GetNode().Size();
+  const Vec2 spare = Content().Size() * Content().Scale() - GetNode().Size();
   return std::max(horizontal ? spare.x : spare.y, 0.f);
 }
 
@@ -93,11 +93,13 @@ void ScrollView::Layout() {
   if (GetNode().ChildCount() == 0) return;
   Node& content = Content();
   const Rect view = GetNode().LocalRect();
+  // A scaled content scrolls the length it is drawn at.
+  const Rect drawn{content.LocalRect().min * content.Scale(), content.LocalRect().max * content.Scale()};
   Vec2 position = content.LocalPosition();
   if (horizontal) {
-    position.x = view.min.x - content.LocalRect().min.x - offset_;
+    position.x = view.min.x - drawn.min.x - offset_;
   } else {
-    position.y = view.max.y - content.LocalRect().max.y + offset_;
+    position.y = view.max.y - drawn.max.y + offset_;
   }
   content.SetLocalPosition(position);
 }
