@@ -14,9 +14,11 @@ constexpr float kReferenceWidth = 750;
 constexpr Vec2 kShortScreen{750, 1334};
 constexpr Vec2 kTallScreen{1080, 2520};
 
-/// The pages whose controls start at the top edge, in the states that show the most of them.
-const char* const kPages[] = {"ManagePanel",       "ManagePanel_dishes", "ManagePanel_staff", "WithdrawUI",
-                              "WithdrawUI_chance", "MyWallet",           "TwistedUI"};
+/// The screens whose controls start at the top edge, in the states that show the most of them. Every other
+/// picture of the gallery is a dialog in the middle of the screen.
+const char* const kPages[] = {"MainPanel",         "ManagePanel", "ManagePanel_dishes",
+                              "ManagePanel_staff", "WithdrawUI",  "WithdrawUI_chance",
+                              "WithdrawUI_wheel",  "MyWallet",    "TwistedUI"};
 
 /// How far below the screen's top edge each text and each control that a tap would work on begins, in
 /// pixels of the reference screen, by its path.
@@ -84,6 +86,7 @@ class TallScreensTest : public GameTest {
 };
 
 TEST_F(TallScreensTest, PagesComeDownClearOfTheNotch) {
+  game.options.settings.variant = 1;  // It opens in the restaurant, as the gallery does.
   for (const std::string page : kPages) {
     const std::string panel = page.substr(0, page.find('_'));
     const auto stage = [&page](Driver& driver) { StageGalleryPicture(driver, page); };
