@@ -84,7 +84,8 @@ void ScrollView::LateUpdate() {
   } else if (DeltaTime() > 0) {
     velocity = Lerp(velocity, (offset_ - lastOffset_) / DeltaTime(), kVelocitySmoothing);
   }
-  if (std::exchange(lastOffset_, offset_) != offset_) Layout();
+  // A view resized from outside, as by a parent that fits a tall screen, puts its content back in place.
+  if (std::exchange(lastOffset_, offset_) != offset_ || GetNode().Size() != laidOutSize_) Layout();
 }
 
 void ScrollView::OnChildrenChanged() { Scenes().RequestLayout(*this); }
@@ -92,6 +93,7 @@ void ScrollView::OnChildrenChanged() { Scenes().RequestLayout(*this); }
 void ScrollView::Layout() {
   if (GetNode().ChildCount() == 0) return;
   Node& content = Content();
+  laidOutSize_ = GetNode().Size();
   const Rect view = GetNode().LocalRect();
   // A scaled content scrolls the length it is drawn at.
   const Rect drawn{content.LocalRect().min * content.Scale(), content.LocalRect().max * content.Scale()};
