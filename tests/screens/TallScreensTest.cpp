@@ -1,7 +1,9 @@
 #include "drive/Gallery.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Compositor.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "screens/fly/RedFly.h"
 #include "support/GameTest.h"
 #include "ui/panels/UIBase.h"
 
@@ -54,6 +56,12 @@ TopEdges MeasureTopEdges(const std::function<bool(const Node&)>& shows) {
   return edges;
 }
 
+/// Where the node's centre is seen, in pixels of the reference screen.
+Vec2 OnScreen(const Node& node) {
+  const Canvas& canvas = *node.InAncestors<Canvas>();
+  return canvas.camera->WorldToScreen(node.Position()) * (kReferenceWidth / App::Current().screen.x);
+}
+
 /// On the short screen something starts in the band, as laid out; on the tall one nothing does, and what
 /// started in it has come down by exactly the band.
 void ExpectClearOfTheNotch(const std::string& screen, const TopEdges& shortScreen, const TopEdges& tall) {
@@ -100,10 +108,17 @@ TEST_F(TallScreensTest, PagesComeDownClearOfTheNotch) {
 }
 
 TEST_F(TallScreensTest, LevelComesDownClearOfTheNotch) {
-  const auto stage = [](Driver& driver) { driver.Run("launch\nready\ntap Menu/SettingBtn\nwait 0.5"); };
+  std::vector<Vec2> flightEnds;  // from the counter
+  const auto stage = [&flightEnds](Driver& driver) {
+    driver.Run("launch\nready\ntap Menu/SettingBtn\nwait 0.5");
+    flightEnds.push_back(OnScreen(*RedFly::Instance().Target) - OnScreen(NodeAt("Top/ClickBtn")));
+  };
   const auto inTheLevel = [](const Node& node) { return !node.InAncestors<UIBase>(); };
   ExpectClearOfTheNotch("the level", MeasureOn(kShortScreen, stage, inTheLevel),
                         MeasureOn(kTallScreen, stage, inTheLevel));
+  ASSERT_EQ(flightEnds.size(), 2u);
+  EXPECT_NEAR(flightEnds[1].x, flightEnds[0].x, 1);
+  EXPECT_NEAR(flightEnds[1].y, flightEnds[0].y, 1) << "the level's envelopes fly past their counter";
 }
 
 }  // namespace
