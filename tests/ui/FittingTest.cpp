@@ -22,6 +22,18 @@ TEST_F(FittingTest, ControlsMoveDownOnceFromARatioOfTwo) {
   }
 }
 
+// Its bottom edge stays clear of the home bar, and of what is anchored there.
+TEST_F(FittingTest, AControlStretchedOverTheHeightOnlyLowersItsTop) {
+  game.options.screen = {1080, 2520};
+  LaunchBare();
+  auto& fit = Make(R"(<node component="UIFit" FitObjs="a" size="750 1750">
+      <node name="a" anchor="fill" margin="0 150 0 40"/></node>)")
+                  .Get<UIFit>();
+  UIFit::MUIFit(45, fit.FitObjs);
+  UIFit::MUIFit(45, fit.FitObjs);
+  EXPECT_EQ(fit.FitObjs[0]->Margins(), (Insets{.top = 195, .bottom = 40}));
+}
+
 TEST_F(FittingTest, LongScreenKeepsTheDesignedWidth) {
   game.options.screen = {1080, 2220};
   LaunchBare();

@@ -25,7 +25,7 @@ void ScrollView::Bind(Binder& binder) {
 }
 
 float ScrollView::MaxOffset() const {
-  const Vec2 spare = Content().Size() - GetNode().Size();
+  const Vec2 spare = Content().Size() * Content().Scale() - GetNode().Size();
   return std::max(horizontal ? spare.x : spare.y, 0.f);
 }
 
@@ -84,7 +84,8 @@ void ScrollView::LateUpdate() {
   } else if (DeltaTime() > 0) {
     velocity = Lerp(velocity, (offset_ - lastOffset_) / DeltaTime(), kVelocitySmoothing);
   }
-  if (std::exchange(lastOffset_, offset_) != offset_) Layout();
+  // A view resized from outside, as by a parent that fits a tall screen, puts its content back in place.
+  if (std::exchange(lastOffset_, offset_) != offset_ || GetNode().Size() != laidOutSize_) Layout();
 }
 
 void ScrollView::OnChildrenChanged() { Scenes().RequestLayout(*this); }
@@ -92,12 +93,15 @@ void ScrollView::OnChildrenChanged() { Scenes().RequestLayout(*this); }
 void ScrollView::Layout() {
   if (GetNode().ChildCount() == 0) return;
   Node& content = Content();
+  laidOutSize_ = GetNode().Size();
   const Rect view = GetNode().LocalRect();
+  // A scaled content scrolls the length it is drawn at.
+  const Rect drawn{content.LocalRect().min * content.Scale(), content.LocalRect().max * content.Scale()};
   Vec2 position = content.LocalPosition();
   if (horizontal) {
-    position.x = view.min.x - content.LocalRect().min.x - offset_;
+    position.x = view.min.x - drawn.min.x - offset_;
   } else {
-    position.y = view.max.y - content.LocalRect().max.y + offset_;
+    position.y = view.max.y - drawn.max.y + offset_;
   }
   content.SetLocalPosition(position);
 }

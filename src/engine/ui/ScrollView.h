@@ -44,6 +44,7 @@ class ScrollView : public PointerTarget {
 
   float offset_ = 0;
   float lastOffset_ = 0;
+  Vec2 laidOutSize_;
   bool dragging_ = false;
 };
 

@@ -25,6 +25,8 @@ class Text : public Graphic {
   void SetStyle(const TextStyle& style);
   /// What the text measures, wrapped, before any shrinking.
   Vec2 PreferredSize() const { return layout_.size; }
+  /// The size its glyphs are drawn at, once a text too long for its room has shrunk.
+  float DrawnFontSize() const { return style_.size * zoom_; }
 
   void Bind(Binder& binder) override;
   void Draw(const DrawContext& context) override;

@@ -12,7 +12,10 @@ constexpr float kTallRatio = 2;
 /// Where a control stood before its first move.
 struct DefaultPosition : Component {
   Vec2 anchored;
+  Insets margins;
 };
+
+bool StretchesVertically(const Node& object) { return object.Anchors().Size().y > 0; }
 
 }  // namespace
 
@@ -21,9 +24,19 @@ void UIFit::Start() { MUIFit(kNotchHeight, FitObjs); }
 void UIFit::MUIFit(float moveDis, std::span<const Ref<Node>> objects) {
   if (ScreenSize().y / ScreenSize().x < kTallRatio) return;
   for (const Ref<Node>& object : objects) {
-    if (!object->TryGet<DefaultPosition>())
-      object->Add<DefaultPosition>().anchored = object->AnchoredPosition();
-    object->SetAnchoredPosition(object->Get<DefaultPosition>().anchored - Vec2{0, moveDis});
+    if (!object->TryGet<DefaultPosition>()) {
+      auto& first = object->Add<DefaultPosition>();
+      first.anchored = object->AnchoredPosition();
+      first.margins = object->Margins();
+    }
+    const DefaultPosition& first = object->Get<DefaultPosition>();
+    if (StretchesVertically(*object)) {
+      Insets margins = first.margins;
+      margins.top += moveDis;
+      object->SetMargins(margins);
+    } else {
+      object->SetAnchoredPosition(first.anchored - Vec2{0, moveDis});
+    }
   }
 }
 

@@ -82,6 +82,17 @@ TEST_F(Widgets, DraggingAListScrollsItWithoutTappingAndItComesToRestInBounds) {
   EXPECT_THROW(TapPoint(NodeAt("Switch")), std::runtime_error) << "a clipped row takes taps";
 }
 
+TEST_F(Widgets, AListResizedFromOutsideStillStartsAtItsTop) {
+  Node& page = Show(R"(<node size="300 400" pixels="true"><node name="frame" anchor="fill">
+      <scroll name="list" anchor="fill"><column><node size="300 300"/><node size="300 300"/></column></scroll>
+      </node></node>)");
+  game.Frame();
+  page.At("frame").SetMargins({.top = 45});
+  game.Frame();
+  const Node& list = page.At("frame/list");
+  EXPECT_NEAR(list.Child(0).WorldRect().max.y, list.WorldRect().max.y, 1e-4);
+}
+
 TEST_F(Widgets, TextFieldErasesWholeCharacters) {
   Run("open Showcase\nuntil Showcase\ntype 早\ntap Name\ntype 麻辣");
   Input().KeyDown(Key::Backspace);

@@ -198,6 +198,20 @@ TEST_F(TwistedUITest, TheAddressIsKept) {
   EXPECT_EQ(Held().address->phoneNum, "");
 }
 
+// The longest address the field takes wraps over lines, at a size that still reads.
+TEST_F(TwistedUITest, LongAddressWrapsAtAReadableSize) {
+  constexpr float kReadableFont = 22;
+  std::string longest;
+  for (int i = 0; i < 8; ++i) longest += "红汤大街88号甲";  // 64 characters, the field's limit
+  LaunchStage();
+  Held().address = {"王掌柜", "12345678900", longest};
+  Run("open UserAddressUI\nwait 0.4");
+  const Text& text = Scenes().At("UserAddressUI/address").Get<Text>("Text");
+  EXPECT_EQ(text.GetText(), longest);
+  EXPECT_GE(text.DrawnFontSize(), kReadableFont);
+  EXPECT_GT(text.PreferredSize().y, 2 * text.Style().size) << "on one line";
+}
+
 TEST_F(TwistedUITest, TickersAndTheTestButtonNeedDevelopmentControls) {
   for (const bool development : {false, true}) {
     game.Quit();

@@ -107,6 +107,42 @@ TEST_F(WithdrawUITest, TheHostsTextsShowTheirTagsAsTheyAre) {
   EXPECT_TRUE(ShowsItsTags("WithdrawRecordUI/txtID"));
 }
 
+// The rules board grows with a tall screen. Whatever line its lower edge cuts fades out there, and the last
+// line scrolls up clear of the fade.
+TEST_F(WithdrawUITest, RulesEndUnderAFadeAndScrollClearOfIt) {
+  constexpr float kLineHeight = 18 * 1.34f;
+  std::vector<float> viewHeights;
+  std::vector<bool> scrolls;
+  game.Quit();
+  for (const Vec2 screen : {Vec2{750, 1334}, Vec2{1080, 2520}}) {
+    // A game draws at the size of screen that it first had.
+    DriverOptions options = game.options;
+    options.screen = screen;
+    options.firstScene = "Stage";
+    Driver driver(options);
+    driver.Run("launch\nopen WithdrawUI\nwait 0.5\ntap WithdrawUI/btnQuestion\nuntil ExplainUI");
+    const Node& content = NodeAt("ExplainUI/Content");
+    auto& view = content.Parent()->Get<ScrollView>();
+    const auto inView = [&view](const Node& node) {
+      return view.GetNode().ToWorld().Inverse().Bounds(node.WorldRect());
+    };
+    const Rect shown = view.GetNode().LocalRect();
+    const Rect fade = inView(NodeAt("ExplainUI/Fade"));
+    viewHeights.push_back(shown.Size().y);
+    EXPECT_LE(fade.min.y, shown.min.y);
+    EXPECT_GE(fade.max.y, shown.min.y + kLineHeight);
+
+    Scenes().FlushLayout();
+    scrolls.push_back(view.MaxOffset() > 0);
+    view.ScrollTo(view.MaxOffset());
+    const Node* last = nullptr;
+    for (const Node* row : content.Children()) last = row->IsActiveSelf() ? row : last;
+    EXPECT_GE(inView(*last).min.y, fade.max.y - 1) << "the last line cannot scroll clear of the fade";
+  }
+  EXPECT_GT(viewHeights[1], viewHeights[0] + 300);
+  EXPECT_THAT(scrolls, ElementsAre(true, false)) << "the rules fit a tall screen's board whole";
+}
+
 TEST_F(WithdrawUITest, AHistoryWithoutDataGivesNoList) {
   game.Quit();
   game.options.scriptedHost = true;
