@@ -10,12 +10,13 @@ using enum BlockType;
 /// ends in the restaurant or in a level that takes taps.
 class WaysOutTest : public LevelTest {
  protected:
-  enum class Outcome { Enveloped, Won, Lost, OutOfMoves };
+  enum class Outcome { Enveloped, EnvelopeVideo, Won, Lost, OutOfMoves };
 
   void Reach(Outcome outcome) {
-    if (outcome == Outcome::Enveloped || outcome == Outcome::Won) {
+    if (outcome == Outcome::Enveloped || outcome == Outcome::EnvelopeVideo || outcome == Outcome::Won) {
       Play({"223"}, {.limit = 1, .goal = Collect(Block2, 2)});
       Run("cell 0 0\nuntil HB_OpenPanel");
+      if (outcome == Outcome::EnvelopeVideo) Run("tap Btn_Open_Button");
       if (outcome == Outcome::Won) Run("tap Btn_Close\nuntil Gamepanel_win_pb");
       return;
     }
@@ -37,14 +38,20 @@ class WaysOutTest : public LevelTest {
     FAIL() << wayOut;
   }
 
-  /// The restaurant with its main screen, or a level whose board takes taps.
+  /// The restaurant with its main screen, or a level whose board takes taps. A panel of the outcome that
+  /// opened as the curtain closed stays in front of the restaurant, and leads on.
   void ExpectAWayOn(const std::string& what) {
     Run("wait 3");
+    if (IsPanelReady("HB_Infopanel")) Run("tap Btn_Collect_Button\nwait 3");
+    if (IsPanelReady("Gamepanel_win_pb")) {
+      Take("next level");
+      Run("wait 3");
+    }
     if (Run("scene") == R"("GameScene")") {
       Run("ready");
       EXPECT_TRUE(Scene().taps.IsOpen()) << what;
     } else {
-      EXPECT_TRUE(IsPanelReady("MainPanel")) << what << " " << Run("scene") << " " << Run("panels");
+      EXPECT_EQ(Run("panels"), R"(["MainPanel"])") << what << " " << Run("scene");
     }
   }
 };
@@ -61,6 +68,8 @@ TEST_F(WaysOutTest, EachWayOutAloneAndAnyTwoAtOnceLeadOn) {
       {Outcome::OutOfMoves, "video", ""},
       {Outcome::Enveloped, "menu", "envelope"},
       {Outcome::Enveloped, "envelope", "menu"},
+      {Outcome::EnvelopeVideo, "menu", "video"},
+      {Outcome::EnvelopeVideo, "video", "menu"},
       {Outcome::Won, "menu", "next level"},
       {Outcome::Won, "next level", "menu"},
       {Outcome::Lost, "menu", "fail exit"},
