@@ -10,9 +10,10 @@ using enum BlockType;
 /// ends in the restaurant or in a level that takes taps.
 class WaysOutTest : public LevelTest {
  protected:
-  enum class Outcome { Enveloped, EnvelopeVideo, Won, Lost, OutOfMoves };
+  enum class Outcome { Playing, Enveloped, EnvelopeVideo, Won, Lost, OutOfMoves };
 
   void Reach(Outcome outcome) {
+    if (outcome == Outcome::Playing) return;
     if (outcome == Outcome::Enveloped || outcome == Outcome::EnvelopeVideo || outcome == Outcome::Won) {
       Play({"223"}, {.limit = 1, .goal = Collect(Block2, 2)});
       Run("cell 0 0\nuntil HB_OpenPanel");
@@ -29,7 +30,8 @@ class WaysOutTest : public LevelTest {
 
   void Take(std::string_view wayOut) {
     const auto press = [](std::string_view path) { NodeAt(path).Get<Button>().Invoke(); };
-    if (wayOut == "menu") return GameControlMgr::Instance().ExitGame();
+    // What the exit dialog of the level's menu does; opening it would hide the other panels.
+    if (wayOut == "exit dialog") return GameControlMgr::Instance().ExitGame();
     if (wayOut == "envelope") return press("HB_OpenPanel/Btn_Close");
     if (wayOut == "next level") return press("Gamepanel_win_pb/ContinueBtn");
     if (wayOut == "fail exit") return press("Gamepanel_faild/exitBtn_Button");
@@ -62,22 +64,23 @@ TEST_F(WaysOutTest, EachWayOutAloneAndAnyTwoAtOnceLeadOn) {
     std::string_view first, second;
   };
   const Case cases[] = {
+      {Outcome::Playing, "exit dialog", ""},
       {Outcome::Won, "next level", ""},
       {Outcome::Lost, "fail exit", ""},
       {Outcome::Lost, "replay", ""},
       {Outcome::OutOfMoves, "video", ""},
-      {Outcome::Enveloped, "menu", "envelope"},
-      {Outcome::Enveloped, "envelope", "menu"},
-      {Outcome::EnvelopeVideo, "menu", "video"},
-      {Outcome::EnvelopeVideo, "video", "menu"},
-      {Outcome::Won, "menu", "next level"},
-      {Outcome::Won, "next level", "menu"},
-      {Outcome::Lost, "menu", "fail exit"},
-      {Outcome::Lost, "fail exit", "menu"},
-      {Outcome::Lost, "menu", "replay"},
-      {Outcome::Lost, "replay", "menu"},
-      {Outcome::OutOfMoves, "menu", "video"},
-      {Outcome::OutOfMoves, "video", "menu"},
+      {Outcome::Enveloped, "exit dialog", "envelope"},
+      {Outcome::Enveloped, "envelope", "exit dialog"},
+      {Outcome::EnvelopeVideo, "exit dialog", "video"},
+      {Outcome::EnvelopeVideo, "video", "exit dialog"},
+      {Outcome::Won, "exit dialog", "next level"},
+      {Outcome::Won, "next level", "exit dialog"},
+      {Outcome::Lost, "exit dialog", "fail exit"},
+      {Outcome::Lost, "fail exit", "exit dialog"},
+      {Outcome::Lost, "exit dialog", "replay"},
+      {Outcome::Lost, "replay", "exit dialog"},
+      {Outcome::OutOfMoves, "exit dialog", "video"},
+      {Outcome::OutOfMoves, "video", "exit dialog"},
   };
   for (const Case& ways : cases) {
     // Also once the first has begun to close the curtain.
