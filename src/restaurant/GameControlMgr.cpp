@@ -99,10 +99,10 @@ void GameControlMgr::GameEndState(int level, bool isWin) {
 }
 
 void GameControlMgr::ExitGame() {
+  if (!NullGame::TakeWayOut(NullGame::WayOut::ToRestaurant)) return;
   const Ref<LoadingPanel> curtain = UIManager::Instance().ShowPopUp<LoadingPanel>();
   MainGameMgr::Instance().HideMainGame();
   MainGameMgr::Instance().HideMainGameUI();
-  NullGame::SkipNextEntry();
   After(kSecondsBeforeLeaving, [curtain] { curtain->SetLoadingInfo("NullGame", ShowRestaurantAt); });
 }
 

@@ -22,7 +22,7 @@ class GameControlMgr : public Singlton<GameControlMgr> {
   void GameEndState(bool isWin) { GameEndState(NowPlayingLevel, isWin); }
   void GameEndState(int level, bool isWin);
 
-  /// Leaves the level for the restaurant, by way of the scene "NullGame".
+  /// Leaves the level for the restaurant, by way of the scene "NullGame", unless it is already being left.
   void ExitGame();
 
   int NowPlayingLevel = 0;

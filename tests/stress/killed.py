@@ -50,11 +50,12 @@ def kill_and_relaunch(driver, start, events, reference, chance, **options):
 
 def cases(driver, long):
     games = [(variant, start) for variant in VARIANTS for start in ({}, ADVANCED)] if long else [(1, ADVANCED)]
-    events, kills = (600, 34) if long else (60, 3)
+    events, kills = (600, 1000) if long else (60, 3)
     for seed, (variant, start) in enumerate(games):
         saves = Saves(start)
         driver.run(saves, script(saves, events), variant=variant, seed=seed)
-        for kill in range(kills):
+        # The kills are shared out as evenly as they go.
+        for kill in range(seed, kills, len(games)):
             name = f"seed {seed}, kill {kill}"
             yield name, partial(kill_and_relaunch, driver, start, events, traced(saves), random.Random(name),
                                 variant=variant, seed=seed)

@@ -6,6 +6,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "level/course/LevelCourse.h"
+#include "level/mode/NullGame.h"
 #include "level/panels/Gamepanel_target.h"
 #include "restaurant/MainGameMgr.h"
 #include "screens/main/MainPanel.h"
@@ -34,7 +35,10 @@ std::optional<Level> LevelEntry::Prepare(int level) {
   }
 }
 
-void LevelEntry::Reenter() { UIManager::Instance().ShowPopUp<LoadingPanel>().SetLoadingInfo("NullGame"); }
+void LevelEntry::Reenter() {
+  if (!NullGame::TakeWayOut(NullGame::WayOut::IntoPlayingLevel)) return;
+  UIManager::Instance().ShowPopUp<LoadingPanel>().SetLoadingInfo("NullGame");
+}
 
 void LevelEntry::Enter(int level) {
   introGate_.Stop();

@@ -10,7 +10,7 @@ class LevelEntry : public Singlton<LevelEntry> {
  public:
   /// Reads a level and tells the HUD how many goals it will have; a toast and nothing when it is unreadable.
   static std::optional<Level> Prepare(int level);
-  /// Enters the playing level by way of "NullGame".
+  /// Enters the playing level by way of "NullGame", unless the level being played is already being left.
   static void Reenter();
 
   /// The level must be readable.
