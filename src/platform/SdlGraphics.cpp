@@ -70,7 +70,7 @@ std::optional<Bitmap> DecodeWebp(std::string_view bytes) {
   int width = 0, height = 0;
   if (!WebPGetInfo(data, bytes.size(), &width, &height)) return std::nullopt;
   if (std::max(width, height) > TextureSheet::kWidest) return std::nullopt;
-  Bitmap bitmap = Bitmap::Filled(width, height);
+  Bitmap bitmap = Bitmap::Unfilled(width, height);
   if (!WebPDecodeRGBAInto(data, bytes.size(), bitmap.pixels.data(), bitmap.pixels.size(), Pitch(bitmap))) {
     return std::nullopt;
   }
@@ -180,7 +180,7 @@ void SdlGraphics::Draw(const Batch& batch, float screenHeight) {
 }
 
 Bitmap SdlGraphics::ReadPixels() {
-  Bitmap bitmap = Bitmap::Filled(static_cast<int>(ScreenSize().x), static_cast<int>(ScreenSize().y));
+  Bitmap bitmap = Bitmap::Unfilled(static_cast<int>(ScreenSize().x), static_cast<int>(ScreenSize().y));
   if (SDL_RenderReadPixels(Renderer(), nullptr, kPixelFormat, bitmap.pixels.data(), Pitch(bitmap)) != 0) {
     throw EngineError("cannot read the screen: {}", SDL_GetError());
   }

@@ -90,7 +90,7 @@ GlyphAtlas::Coverage GlyphAtlas::Keep(const GlyphPicture& picture) {
 
 GlyphPicture GlyphAtlas::Picture(const Coverage& coverage) {
   // Every channel of a glyph's pixel holds its coverage.
-  Bitmap bitmap = Bitmap::Filled(coverage.width, coverage.height);
+  Bitmap bitmap = Bitmap::Unfilled(coverage.width, coverage.height);
   for (std::size_t i = 0; i < coverage.bytes.size(); ++i) {
     std::memset(&bitmap.pixels[i * Bitmap::kChannels], coverage.bytes[i], Bitmap::kChannels);
   }
