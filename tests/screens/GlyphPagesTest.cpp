@@ -40,7 +40,8 @@ class GlyphPagesTest : public GameTest {
 };
 
 TEST_F(GlyphPagesTest, AScreenAtRestUploadsNothingAndAChangeStartsAtMostOnePage) {
-  game.options.settings.variant = 1;  // It opens in the restaurant, with the most on offer.
+  game.options.settings.variant = 1;   // It opens in the restaurant, with the most on offer.
+  game.options.screen = {1080, 2520};  // The tallest and densest screen, with the largest glyphs.
   Launch();
   game.WaitUntil([] { return UIManager::Instance().root != nullptr; }, "the interface root");
   Draw(kSettleFrames);

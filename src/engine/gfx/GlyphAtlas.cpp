@@ -142,10 +142,10 @@ void GlyphAtlas::MakeRoom() {
 
 void GlyphAtlas::BeginFrame() {
   // Between frames nothing else holds the page at home. Starting it anew then, rather than in the middle of
-  // a frame, spares that frame a second page for its rest.
+  // a frame, spares that frame a second page for its rest: half a page is left for the next screen's glyphs.
   const bool betweenFrames = page_ && page_.use_count() == 1;
   const bool someUnshown = shown_ < glyphs_.size();
-  if (betweenFrames && someUnshown && UsedHeight() > kPageHeight * 2 / 3) StartPage();
+  if (betweenFrames && someUnshown && UsedHeight() > kPageHeight / 2) StartPage();
   ++frame_;
   shown_ = 0;
 }

@@ -37,7 +37,7 @@ class GlyphAtlas {
   /// have.
   void RasteriseAhead(Typeface& typeface, GlyphWorkers& workers, std::span<const GlyphOrder> glyphs);
   const std::shared_ptr<TexturePage>& Page() const { return page_; }
-  /// Told before a frame draws its first text. A page that is mostly full starts anew then, if the last
+  /// Told before a frame draws its first text. A page that is half full starts anew then, if the last
   /// frame left some of its glyphs unshown: one that holds only what is shown would come back the same.
   void BeginFrame();
   /// What the atlas has done since it was made.
