@@ -85,11 +85,13 @@ class GlyphAtlas {
   /// The top left corner of the lowest place, then the leftmost, where a picture of that size fits on the
   /// skyline; none when the page has no room for it.
   std::optional<std::pair<int, int>> FindPlace(int width, int height) const;
+  /// Raises the skyline over a picture put there.
   void Take(int left, int top, int width, int height);
   void MakeRoom();
   /// From the top of the page down to the lowest glyph.
   int UsedHeight() const;
   void StartPage();
+  /// Counts the glyph among those this frame found.
   Glyph Shown(Placed& placed);
 
   GraphicsDevice& device_;
@@ -99,7 +101,7 @@ class GlyphAtlas {
   std::vector<Span> skyline_;
   std::unordered_map<std::uint64_t, Placed> glyphs_;
   std::uint64_t frame_ = 1;
-  /// Of the glyphs on the page, those that this frame found.
+  /// How many of the glyphs on the page this frame found.
   std::size_t shown_ = 0;
   Counts counts_;
   std::unordered_map<std::uint64_t, GlyphPicture> ahead_;
