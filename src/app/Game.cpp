@@ -38,6 +38,7 @@ const DrawList& Game::Draw() {
   const Vec2 screen = graphics_.ScreenSize();
   const Rect area = Viewport(screen);
   drawList_.SetViewport({{}, screen});
+  GameFont().BeginFrame();
   Sprites().FollowScreen(area.Size().x / DrawList::kReferenceSize.x);
   if (area.min.x > 0) DrawSideBars(area, screen.x);
   drawList_.Narrow(area);

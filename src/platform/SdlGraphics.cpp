@@ -22,10 +22,11 @@ int Pitch(const Bitmap& bitmap) { return bitmap.width * Bitmap::kChannels; }
 
 class SdlTexture : public Texture {
  public:
-  SdlTexture(SDL_Renderer* renderer, int width, int height, bool& heapChanged)
+  SdlTexture(SDL_Renderer* renderer, int width, int height, bool& heapChanged, std::size_t& uploaded)
       : texture_(SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height),
                  SDL_DestroyTexture),
-        heapChanged_(heapChanged) {
+        heapChanged_(heapChanged),
+        uploaded_(uploaded) {
     if (!texture_) throw EngineError("cannot make a texture: {}", SDL_GetError());
     heapChanged_ = true;
     constexpr auto kAdd = SDL_BLENDOPERATION_ADD;
@@ -40,6 +41,7 @@ class SdlTexture : public Texture {
   void Update(int x, int y, const Bitmap& bitmap) override {
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(Handle(), &area, bitmap.pixels.data(), Pitch(bitmap));
+    uploaded_ += bitmap.pixels.size();
   }
 
   SDL_Texture* Handle() const { return texture_.get(); }
@@ -47,6 +49,7 @@ class SdlTexture : public Texture {
  private:
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture_;
   bool& heapChanged_;
+  std::size_t& uploaded_;
 };
 
 void PrepareForDecoding() {
@@ -67,7 +70,7 @@ std::optional<Bitmap> DecodeWebp(std::string_view bytes) {
   int width = 0, height = 0;
   if (!WebPGetInfo(data, bytes.size(), &width, &height)) return std::nullopt;
   if (std::max(width, height) > TextureSheet::kWidest) return std::nullopt;
-  Bitmap bitmap = Bitmap::Filled(width, height);
+  Bitmap bitmap = Bitmap::Unfilled(width, height);
   if (!WebPDecodeRGBAInto(data, bytes.size(), bitmap.pixels.data(), bitmap.pixels.size(), Pitch(bitmap))) {
     return std::nullopt;
   }
@@ -129,7 +132,7 @@ std::optional<Bitmap> SdlGraphics::Decode(std::string_view bytes) {
 }
 
 std::unique_ptr<Texture> SdlGraphics::CreateTexture(int width, int height) {
-  return std::make_unique<SdlTexture>(Renderer(), width, height, heapChanged_);
+  return std::make_unique<SdlTexture>(Renderer(), width, height, heapChanged_, uploaded_);
 }
 
 void SdlGraphics::Present(const DrawList& list) {
@@ -177,7 +180,7 @@ void SdlGraphics::Draw(const Batch& batch, float screenHeight) {
 }
 
 Bitmap SdlGraphics::ReadPixels() {
-  Bitmap bitmap = Bitmap::Filled(static_cast<int>(ScreenSize().x), static_cast<int>(ScreenSize().y));
+  Bitmap bitmap = Bitmap::Unfilled(static_cast<int>(ScreenSize().x), static_cast<int>(ScreenSize().y));
   if (SDL_RenderReadPixels(Renderer(), nullptr, kPixelFormat, bitmap.pixels.data(), Pitch(bitmap)) != 0) {
     throw EngineError("cannot read the screen: {}", SDL_GetError());
   }

@@ -28,6 +28,8 @@ class SdlGraphics : public GraphicsDevice {
 
   /// Writes what ReadPixels() sees. Throws EngineError when it cannot.
   void SavePng(const std::filesystem::path& file);
+  /// The bytes of pixels put into textures so far.
+  std::size_t UploadedBytes() const { return uploaded_; }
 
  private:
   SDL_Renderer* Renderer();
@@ -41,6 +43,7 @@ class SdlGraphics : public GraphicsDevice {
   SDL_Renderer* renderer_ = nullptr;
   /// Since the last frame, a texture was made or freed.
   bool heapChanged_ = false;
+  std::size_t uploaded_ = 0;
   /// Waits until the driver has finished what it was given; none where the renderer does not use OpenGL.
   void (*finish_)() = nullptr;
   /// A batch's positions with y down, as SDL wants them.

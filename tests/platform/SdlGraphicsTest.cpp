@@ -13,7 +13,7 @@
 namespace simmer {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = Bitmap::Pixels;
 
 std::string LosslessWebp(const Bitmap& bitmap) {
   std::uint8_t* encoded = nullptr;
@@ -186,8 +186,7 @@ TEST(SdlGraphics, KeptPagesThatGrowLeaveTheGlyphsWhereTheyAre) {
 
 TEST(SdlGraphics, DecodesWebpStraightAndRefusesWhatIsNotOne) {
   SdlGraphics graphics(1, 1);
-  const std::vector<std::uint8_t> rgba{255, 0,   0, 255, 0, 0, 0, 0, 10, 20, 30,  128,
-                                       0,   255, 0, 255, 1, 2, 3, 4, 0,  0,  255, 255};
+  const Bytes rgba{255, 0, 0, 255, 0, 0, 0, 0, 10, 20, 30, 128, 0, 255, 0, 255, 1, 2, 3, 4, 0, 0, 255, 255};
   std::uint8_t* encoded = nullptr;
   const size_t size = WebPEncodeLosslessRGBA(rgba.data(), 3, 2, 3 * Bitmap::kChannels, &encoded);
   ASSERT_GT(size, 0u);

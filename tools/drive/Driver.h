@@ -60,6 +60,8 @@ class Driver {
   void Shot(const std::filesystem::path& file);
 
   Database& Saves() { return *database_; }
+  /// Made by the first launch.
+  const SdlGraphics& Graphics() const { return *graphics_; }
 
   DriverOptions options;
   FakeClock clock;

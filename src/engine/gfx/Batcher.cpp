@@ -17,7 +17,8 @@ void Batcher::Clear(Rect screen) {
     batch.indices.clear();
   }
   used_ = 0;
-  std::ranges::fill(topBatch_, 0);
+  std::ranges::fill(topShape_, 0);
+  shapeBatch_.assign(1, 0);
   screen_ = screen;
 }
 
@@ -26,17 +27,18 @@ Batch& Batcher::Place(const std::shared_ptr<TextureSheet>& sheet, Rect bounds) {
   const int right = Cell(bounds.max.x, screen_.min.x, screen_.max.x, kColumns);
   const int bottom = Cell(bounds.min.y, screen_.min.y, screen_.max.y, kRows);
   const int top = Cell(bounds.max.y, screen_.min.y, screen_.max.y, kRows);
-  const auto forEachCell = [&](auto visit) {
-    for (int row = bottom; row <= top; ++row) {
-      std::int16_t* cells = &topBatch_[row * kColumns];
-      for (int column = left; column <= right; ++column) visit(cells[column]);
-    }
-  };
-
+  // Each cell is visited once: it names the new shape before the shape's batch is known.
+  const auto shape = static_cast<std::int32_t>(shapeBatch_.size());
   std::int16_t beneath = 0;
-  forEachCell([&](std::int16_t cell) { beneath = std::max(beneath, cell); });
+  for (int row = bottom; row <= top; ++row) {
+    std::int32_t* cells = &topShape_[row * kColumns];
+    for (int column = left; column <= right; ++column) {
+      beneath = std::max(beneath, shapeBatch_[cells[column]]);
+      cells[column] = shape;
+    }
+  }
   const size_t index = FindOrOpen(sheet, beneath);
-  forEachCell([&](std::int16_t& cell) { cell = static_cast<std::int16_t>(index); });
+  shapeBatch_.push_back(static_cast<std::int16_t>(index));
   return batches_[index];
 }
 

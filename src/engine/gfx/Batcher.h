@@ -28,7 +28,7 @@ struct Batch {
 /// follows.
 class Batcher {
  public:
-  Batcher() : topBatch_(kColumns * kRows) {}
+  Batcher() : topShape_(kColumns * kRows), shapeBatch_(1, 0) {}
 
   void Clear(Rect screen);
   /// The batch to which a shape within `bounds` must be added.
@@ -44,8 +44,10 @@ class Batcher {
   /// Batches past `used_` keep their memory for the next frame.
   std::vector<Batch> batches_;
   size_t used_ = 0;
-  /// For each cell of a coarse grid over the screen, the last batch that draws there.
-  std::vector<std::int16_t> topBatch_;
+  /// For each cell of a coarse grid over the screen, the last shape that draws there; and for each shape, its
+  /// batch. Shape 0 is the empty screen, beneath batch 0.
+  std::vector<std::int32_t> topShape_;
+  std::vector<std::int16_t> shapeBatch_;
   Rect screen_;
 };
 

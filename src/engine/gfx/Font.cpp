@@ -152,6 +152,8 @@ void Font::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style
   });
 }
 
+void Font::BeginFrame() { atlas_->BeginFrame(); }
+
 Typeface& Font::Face() {
   if (!typeface_) {
     auto bytes = files_.TryRead(kFontFile);

@@ -32,6 +32,9 @@ class Font {
   /// that size, so that text that pops in is rasterised once, and sharp where it stops.
   void Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, const Affine& toScreen,
             Rect box, Color tint, float settling = 1);
+  /// Told before each frame is drawn.
+  void BeginFrame();
+  const GlyphAtlas& Glyphs() const { return *atlas_; }
 
  private:
   Typeface& Face();

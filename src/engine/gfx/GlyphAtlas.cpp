@@ -7,7 +7,6 @@
 namespace simmer {
 namespace {
 
-constexpr int kShelfStep = 8;
 /// Larger glyphs are magnified from this size, so that any glyph fits a page many times over.
 constexpr float kLargestSize = 256;
 constexpr float kStepsPerPixel = 4;
@@ -33,14 +32,16 @@ GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size
   if (!(size >= 1)) return {};
   MakeRoom();
   const auto [key, raster, em] = KeyOf(code, size, outline);
-  if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+  if (const auto found = glyphs_.find(key); found != glyphs_.end()) return Shown(found->second);
   if (firstMiss && *firstMiss) std::exchange(*firstMiss, nullptr)();
 
   GlyphPicture picture;
+  std::optional<Coverage> coverage;
   if (auto ahead = ahead_.extract(key)) {
     picture = std::move(ahead.mapped());
   } else if (auto before = keptBefore_.extract(key)) {
     picture = Picture(before.mapped());
+    coverage = std::move(before.mapped());
   } else {
     picture = typeface.Rasterise(code, raster.size, raster.outline);
   }
@@ -49,9 +50,15 @@ GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size
   if (bitmap.width > 0) {
     const Vec2 extent{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     glyph = {{(offset + kInset) / em, (offset + extent - kInset) / em}, Store(bitmap)};
-    kept_[key] = Keep(picture);
+    kept_[key] = coverage ? std::move(*coverage) : Keep(picture);
+    ++counts_.stored;
   }
-  return glyphs_[key] = glyph;
+  return Shown(glyphs_[key] = {glyph});
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Shown(Placed& placed) {
+  if (std::exchange(placed.shownIn, frame_) != frame_) ++shown_;
+  return placed.glyph;
 }
 
 void GlyphAtlas::RasteriseAhead(Typeface& typeface, GlyphWorkers& workers,
@@ -83,7 +90,7 @@ GlyphAtlas::Coverage GlyphAtlas::Keep(const GlyphPicture& picture) {
 
 GlyphPicture GlyphAtlas::Picture(const Coverage& coverage) {
   // Every channel of a glyph's pixel holds its coverage.
-  Bitmap bitmap = Bitmap::Filled(coverage.width, coverage.height);
+  Bitmap bitmap = Bitmap::Unfilled(coverage.width, coverage.height);
   for (std::size_t i = 0; i < coverage.bytes.size(); ++i) {
     std::memset(&bitmap.pixels[i * Bitmap::kChannels], coverage.bytes[i], Bitmap::kChannels);
   }
@@ -91,33 +98,62 @@ GlyphPicture GlyphAtlas::Picture(const Coverage& coverage) {
 }
 
 Rect GlyphAtlas::Store(const Bitmap& bitmap) {
-  Shelf& shelf = ShelfFor(bitmap);
-  const int left = std::exchange(shelf.used, shelf.used + bitmap.width);
-  page_->Update(left, shelf.top, bitmap);
+  auto place = FindPlace(bitmap.width, bitmap.height);
+  if (!place) {
+    StartPage();
+    place = FindPlace(bitmap.width, bitmap.height);
+  }
+  const auto [left, top] = place.value_or(std::pair{0, 0});
+  Take(left, top, bitmap.width, bitmap.height);
+  page_->Update(left, top, bitmap);
   const auto uv = [](float x, float y) { return Vec2{x / kPageWidth, y / kPageHeight}; };
-  return {uv(left + kInset.x, shelf.top + bitmap.height - kInset.y),
-          uv(left + bitmap.width - kInset.x, shelf.top + kInset.y)};
+  return {uv(left + kInset.x, top + bitmap.height - kInset.y),
+          uv(left + bitmap.width - kInset.x, top + kInset.y)};
 }
 
-GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(const Bitmap& bitmap) {
-  const int height = (bitmap.height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  for (Shelf& shelf : shelves_) {
-    if (shelf.height == height && shelf.used + bitmap.width <= kPageWidth) return shelf;
+std::optional<std::pair<int, int>> GlyphAtlas::FindPlace(int width, int height) const {
+  std::optional<std::pair<int, int>> best;
+  for (auto start = skyline_.begin(); start != skyline_.end() && start->left + width <= kPageWidth; ++start) {
+    int top = 0;
+    for (auto span = start; span != skyline_.end() && span->left < start->left + width; ++span)
+      top = std::max(top, span->bottom);
+    if (top + height <= kPageHeight && (!best || top < best->second)) best = {start->left, top};
   }
-  if (UsedHeight() + height > kPageHeight) StartPage();
-  shelves_.push_back({UsedHeight(), height});
-  return shelves_.back();
+  return best;
+}
+
+void GlyphAtlas::Take(int left, int top, int width, int height) {
+  const int right = left + width;
+  const auto first = std::ranges::lower_bound(skyline_, left, {}, &Span::left);
+  const auto past = std::ranges::lower_bound(first, skyline_.end(), right, {}, &Span::left);
+  // The skyline goes on from the right edge as it was there.
+  const Span resumed{right, std::prev(past)->bottom};
+  const bool resumes = right < kPageWidth && (past == skyline_.end() || past->left != right);
+  first->bottom = top + height;
+  const auto next = skyline_.erase(std::next(first), past);
+  if (resumes) skyline_.insert(next, resumed);
+  const auto level = [](const Span& a, const Span& b) { return a.bottom == b.bottom; };
+  skyline_.erase(std::ranges::unique(skyline_, level).begin(), skyline_.end());
 }
 
 void GlyphAtlas::MakeRoom() {
-  // Between frames nothing else holds the page at home. One that is mostly full starts anew then, rather
-  // than in the middle of a frame, whose rest would need a page of its own.
-  const bool betweenFrames = page_.use_count() == 1;
-  if (pageAtHome_.expired() || (betweenFrames && UsedHeight() > kPageHeight * 2 / 3)) StartPage();
+  if (pageAtHome_.expired()) StartPage();
+}
+
+void GlyphAtlas::BeginFrame() {
+  // Between frames nothing else holds the page at home. Starting it anew then, rather than in the middle of
+  // a frame, spares that frame a second page for its rest: half a page is left for the next screen's glyphs.
+  const bool betweenFrames = page_ && page_.use_count() == 1;
+  const bool someUnshown = shown_ < glyphs_.size();
+  if (betweenFrames && someUnshown && UsedHeight() > kPageHeight / 2) StartPage();
+  ++frame_;
+  shown_ = 0;
 }
 
 int GlyphAtlas::UsedHeight() const {
-  return shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+  int height = 0;
+  for (const Span& span : skyline_) height = std::max(height, span.bottom);
+  return height;
 }
 
 void GlyphAtlas::StartPage() {
@@ -135,8 +171,10 @@ void GlyphAtlas::StartPage() {
       [] { return Bitmap::Filled(1, 1); },
       homeIsFree ? home_ : TextureSlot::Alone(device_, kPageWidth, kPageHeight));
   if (homeIsFree) pageAtHome_ = page_;
-  shelves_.clear();
+  skyline_ = {Span{}};
   glyphs_.clear();
+  shown_ = 0;
+  ++counts_.pagesStarted;
 }
 
 }  // namespace simmer

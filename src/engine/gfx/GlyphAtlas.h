@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -36,13 +37,28 @@ class GlyphAtlas {
   /// have.
   void RasteriseAhead(Typeface& typeface, GlyphWorkers& workers, std::span<const GlyphOrder> glyphs);
   const std::shared_ptr<TexturePage>& Page() const { return page_; }
+  /// Told before a frame draws its first text. A page that is half full starts anew then, if the last
+  /// frame left some of its glyphs unshown: one that holds only what is shown would come back the same.
+  void BeginFrame();
+  /// What the atlas has done since it was made.
+  struct Counts {
+    /// The first page included.
+    int pagesStarted = 0;
+    /// Glyphs put on a page.
+    int stored = 0;
+  };
+  const Counts& Counted() const { return counts_; }
 
  private:
-  /// A row of glyphs of about one height.
-  struct Shelf {
-    int top = 0;
-    int height = 0;
-    int used = 0;
+  /// Where the page is taken down to, from `left` to the next span: the skyline that glyphs are put on.
+  struct Span {
+    int left = 0;
+    int bottom = 0;
+  };
+  /// A glyph on the page, and the frame that last showed it.
+  struct Placed {
+    Glyph glyph;
+    std::uint64_t shownIn = 0;
   };
 
   /// How a glyph is known, and the size it is rasterised at.
@@ -66,18 +82,28 @@ class GlyphAtlas {
 
   /// Copies a picture onto the page and returns its texture coordinates.
   Rect Store(const Bitmap& bitmap);
-  Shelf& ShelfFor(const Bitmap& bitmap);
+  /// The top left corner of the lowest place, then the leftmost, where a picture of that size fits on the
+  /// skyline; none when the page has no room for it.
+  std::optional<std::pair<int, int>> FindPlace(int width, int height) const;
+  /// Raises the skyline over a picture put there.
+  void Take(int left, int top, int width, int height);
   void MakeRoom();
-  /// From the top of the page down to the free rows below its shelves.
+  /// From the top of the page down to the lowest glyph.
   int UsedHeight() const;
   void StartPage();
+  /// Counts the glyph among those this frame found.
+  Glyph Shown(Placed& placed);
 
   GraphicsDevice& device_;
   TextureSlot home_;
   std::weak_ptr<TexturePage> pageAtHome_;
   std::shared_ptr<TexturePage> page_;
-  std::vector<Shelf> shelves_;
-  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::vector<Span> skyline_;
+  std::unordered_map<std::uint64_t, Placed> glyphs_;
+  std::uint64_t frame_ = 1;
+  /// How many of the glyphs on the page this frame found.
+  std::size_t shown_ = 0;
+  Counts counts_;
   std::unordered_map<std::uint64_t, GlyphPicture> ahead_;
   /// Of the glyphs on the page, and of those on the pages before it that are not on it.
   std::unordered_map<std::uint64_t, Coverage> kept_;

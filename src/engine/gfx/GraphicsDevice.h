@@ -12,17 +12,40 @@ namespace simmer {
 
 class DrawList;
 
+/// Leaves the bytes that a vector grows by as they are, for what overwrites them all.
+template <class T>
+struct Unset : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = Unset<U>;
+  };
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Arguments>
+  void construct(U* at, Arguments&&... arguments) {
+    ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+  }
+};
+
 /// RGBA bytes, top row first.
 struct Bitmap {
   static constexpr int kChannels = 4;
+  using Pixels = std::vector<std::uint8_t, Unset<std::uint8_t>>;
 
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> pixels;
+  Pixels pixels;
 
   static Bitmap Filled(int width, int height, std::uint8_t byte = 0) {
-    return {width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * kChannels, byte)};
+    return {width, height, Pixels(Size(width, height), byte)};
   }
+  /// For a decoder or a filter that writes every byte.
+  static Bitmap Unfilled(int width, int height) { return {width, height, Pixels(Size(width, height))}; }
+
+ private:
+  static size_t Size(int width, int height) { return static_cast<size_t>(width) * height * kChannels; }
 };
 
 /// Pixels with premultiplied alpha, held by a device that must outlive them.

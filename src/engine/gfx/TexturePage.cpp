@@ -11,7 +11,7 @@ namespace {
 Bitmap Halved(const Bitmap& full) {
   constexpr std::uint32_t kEveryOtherByte = 0x00FF00FF;
   constexpr std::uint32_t kRounding = 0x00020002;
-  Bitmap half = Bitmap::Filled(full.width / 2, full.height / 2);
+  Bitmap half = Bitmap::Unfilled(full.width / 2, full.height / 2);
   const size_t pitch = static_cast<size_t>(full.width) * Bitmap::kChannels;
   std::uint8_t* target = half.pixels.data();
   for (int y = 0; y < half.height; ++y) {
