@@ -52,14 +52,16 @@ std::optional<Compositor::Entry> Compositor::TargetAt(Vec2 screen) {
   return std::nullopt;
 }
 
-std::span<const Compositor::Entry> Compositor::Seen(const std::vector<Entry>& entries, DrawList& list) const {
+std::span<const Compositor::Entry> Compositor::Seen(const std::vector<Entry>& entries,
+                                                    const DrawList& list) const {
   const Affine viewport = Affine::Of(list.Viewport().min);
+  const Camera* camera = nullptr;
+  Affine view;
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     if (entry->alpha < 1 || entry->clip) continue;
-    const Affine view = viewport * entry->camera->WorldToScreen();
+    if (std::exchange(camera, entry->camera) != entry->camera) view = viewport * camera->WorldToScreen();
     for (const Graphic* graphic : entry->node->graphics_) {
-      const DrawContext context{list, view * entry->node->ToWorld(), view, graphic->color};
-      if (graphic->IsEnabled() && graphic->Hides(context, list.Viewport()))
+      if (graphic->IsEnabled() && graphic->Hides(view, list.Viewport()))
         return {std::prev(entry.base()), entries.end()};
     }
   }

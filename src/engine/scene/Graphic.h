@@ -22,7 +22,7 @@ class Graphic : public Component {
   virtual void Draw(const DrawContext& context) = 0;
   /// Whether drawing it would paint every pixel of the screen area opaquely, so that nothing drawn there
   /// before could show.
-  virtual bool Hides(const DrawContext& /*context*/, Rect /*screen*/) const { return false; }
+  virtual bool Hides(const Affine& /*worldToScreen*/, Rect /*screen*/) const { return false; }
 
   Color color;
 

@@ -44,12 +44,12 @@ void Image::FollowSprite() {
   if (followsPivot_) node.SetPivot(sprite_->pivot);
 }
 
-bool Image::Hides(const DrawContext& context, Rect screen) const {
-  if (!sprite_ || !(opaque || sprite_->name == "white") || additive || fillAmount < 1 || context.color.a < 1)
+bool Image::Hides(const Affine& worldToScreen, Rect screen) const {
+  if (!sprite_ || color.a < 1 || additive || fillAmount < 1 || !(opaque || sprite_->name == "white"))
     return false;
   const Rect placement = Placement();
   if (placement != GetNode().LocalRect()) return false;
-  const Affine toLocal = context.toScreen.Inverse();
+  const Affine toLocal = (worldToScreen * GetNode().ToWorld()).Inverse();
   for (const Vec2 corner :
        {screen.min, screen.max, Vec2{screen.min.x, screen.max.y}, Vec2{screen.max.x, screen.min.y}}) {
     if (!placement.Contains(toLocal * corner)) return false;

@@ -21,7 +21,7 @@ class Image : public Graphic {
 
   void Bind(Binder& binder) override;
   void Draw(const DrawContext& context) override;
-  bool Hides(const DrawContext& context, Rect screen) const override;
+  bool Hides(const Affine& worldToScreen, Rect screen) const override;
 
   /// How much of the sprite shows, from 0 to 1.
   float fillAmount = 1;
