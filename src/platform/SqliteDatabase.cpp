@@ -1,6 +1,8 @@
 #include "platform/SqliteDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -59,6 +61,14 @@ void Execute(sqlite3* connection, const char* sql, std::initializer_list<std::st
   Statement(connection, sql, parameters).Step();
 }
 
+/// Flushes a file to the disk, so that SQLite's own sync of it later has little left to do.
+void Sync(const std::string& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
 bool IsIntact(sqlite3* connection) {
   Statement check(connection, "PRAGMA quick_check");
   return check.Step() && check.Text(0) == "ok";
@@ -68,12 +78,16 @@ bool IsIntact(sqlite3* connection) {
 
 void SqliteDatabase::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
-SqliteDatabase::SqliteDatabase(const std::filesystem::path& folder)
-    : lock_(folder), file_(folder / "saves.db") {
-  if (Open()) return;
-  SetAside();
-  if (!Open()) throw EngineError("cannot create {}", file_);
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& folder, Runner runner)
+    : lock_(folder), file_(folder / "saves.db"), runner_(std::move(runner)) {
+  if (!Open()) {
+    SetAside();
+    if (!Open()) throw EngineError("cannot create {}", file_);
+  }
+  if (!runner_) checkpointer_ = std::jthread([this](const std::stop_token& stop) { RunCheckpoints(stop); });
 }
+
+SqliteDatabase::~SqliteDatabase() = default;
 
 bool SqliteDatabase::Open() try {
   sqlite3* connection = nullptr;
@@ -85,6 +99,14 @@ bool SqliteDatabase::Open() try {
   if (!IsIntact(connection)) return false;
   Execute(connection, "PRAGMA journal_mode = WAL");
   Execute(connection, "PRAGMA synchronous = NORMAL");
+  // In place of SQLite's own checkpoints, which would run inside the commit that fills the log.
+  sqlite3_wal_hook(
+      connection,
+      [](void* database, sqlite3*, const char*, int pages) {
+        static_cast<SqliteDatabase*>(database)->logPages_ = pages;
+        return SQLITE_OK;
+      },
+      this);
   Execute(connection, "CREATE TABLE IF NOT EXISTS saves (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
   Execute(connection, kReadAll);
   return true;
@@ -108,26 +130,54 @@ void SqliteDatabase::SetAside() {
 }
 
 Database::Entries SqliteDatabase::ReadAll() {
+  const std::scoped_lock turn(connectionLock_);
   Entries entries;
   Statement rows(connection_.get(), kReadAll);
   while (rows.Step()) entries.emplace(rows.Text(0), rows.Text(1));
   return entries;
 }
 
-void SqliteDatabase::Write(const Changes& changes) try {
+void SqliteDatabase::Write(const Changes& changes) {
+  std::unique_lock turn(connectionLock_);
   sqlite3* connection = connection_.get();
-  Execute(connection, "BEGIN IMMEDIATE");
-  for (const auto& [key, value] : changes) {
-    if (value) {
-      Execute(connection, "REPLACE INTO saves VALUES (?, ?)", {key, *value});
-    } else {
-      Execute(connection, "DELETE FROM saves WHERE key = ?", {key});
+  try {
+    Execute(connection, "BEGIN IMMEDIATE");
+    for (const auto& [key, value] : changes) {
+      if (value) {
+        Execute(connection, "REPLACE INTO saves VALUES (?, ?)", {key, *value});
+      } else {
+        Execute(connection, "DELETE FROM saves WHERE key = ?", {key});
+      }
     }
+    Execute(connection, "COMMIT");
+  } catch (const SqliteError&) {
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
   }
-  Execute(connection, "COMMIT");
-} catch (const SqliteError&) {
-  sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-  throw;
+  if (logPages_ < kCheckpointPages || checkpointDue_) return;
+  checkpointDue_ = true;
+  turn.unlock();
+  runner_ ? runner_([this] { Checkpoint(); }) : checkpointWanted_.notify_one();
+}
+
+void SqliteDatabase::RunCheckpoints(const std::stop_token& stop) {
+  std::unique_lock turn(connectionLock_);
+  while (checkpointWanted_.wait(turn, stop, [this] { return checkpointDue_; })) {
+    turn.unlock();
+    Checkpoint();
+    turn.lock();
+  }
+}
+
+void SqliteDatabase::Checkpoint() {
+  // Most of the wait is the log's sync, which needs no turn on the connection.
+  Sync(file_ + "-wal");
+  const std::scoped_lock turn(connectionLock_);
+  checkpointDue_ = false;
+  if (sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=
+      SQLITE_OK) {
+    Log("The saves' log could not be folded into {}: {}", file_, sqlite3_errmsg(connection_.get()));
+  }
 }
 
 }  // namespace simmer

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Error.h"
 #include "platform/SqliteDatabase.h"
@@ -34,6 +36,50 @@ TEST(SqliteDatabaseTest, ADamagedFileIsRenamed) {
     EXPECT_NO_THROW(database.Write({{"key", "1"}}));
     EXPECT_TRUE(files.Read(fmt::format("saves.db.damaged.{}", ++count)) == damaged);
   }
+}
+
+namespace {
+
+/// Writes records until the log is long enough to be folded in; returns the last value written.
+std::string FillLog(SqliteDatabase& database, const std::function<bool()>& enough) {
+  std::string value;
+  for (int count = 0; count < 4 * SqliteDatabase::kCheckpointPages && !enough(); ++count) {
+    value = fmt::format("saved {:05} {}", count, std::string(500, 'x'));
+    database.Write({{"record", value}});
+  }
+  return value;
+}
+
+}  // namespace
+
+// Folding the log into the file waits for the disk, so the write that fills the log only asks for it.
+TEST(SqliteDatabaseTest, TheLogIsFoldedInAwayFromTheWriteThatFillsIt) {
+  const TempFolder folder;
+  const ContentFiles files({folder.Path()});
+  {
+    std::vector<std::function<void()>> asked;
+    SqliteDatabase database(folder.Path(),
+                            [&](std::function<void()> job) { asked.push_back(std::move(job)); });
+    const std::string last = FillLog(database, [&] { return !asked.empty(); });
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_THAT(files.Read("saves.db"), testing::Not(testing::HasSubstr(last)));
+    database.Write({{"more", "1"}});
+    EXPECT_EQ(asked.size(), 1u) << "one checkpoint is asked for at a time";
+    asked.front()();
+    EXPECT_THAT(files.Read("saves.db"), testing::HasSubstr(last));
+    database.Write({{"after", "2"}});
+    EXPECT_EQ(database.ReadAll().at("record"), last);
+  }
+  EXPECT_EQ(SqliteDatabase(folder.Path()).ReadAll().size(), 3u);
+
+  // By default the database's own thread does it.
+  SqliteDatabase database(folder.Path() / "threaded");
+  const ContentFiles threaded({folder.Path() / "threaded"});
+  const auto folded = [&] { return threaded.Read("saves.db").find("saved") != std::string::npos; };
+  FillLog(database, folded);
+  for (int wait = 0; wait < 1000 && !folded(); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(folded());
 }
 
 }  // namespace simmer

@@ -6,16 +6,20 @@
 
 namespace simmer {
 
-/// Must come first: it reads this process's peak.
 void MeasureMemory();
 void MeasureFirstFrame();
 void MeasureFrames();
 void MeasureOpenings();
 void MeasureHeadlessPlay();
 void MeasureSize();
+/// Takes Google Benchmark's options.
+void MeasureRules();
 
 /// The option that makes this program the one whose first frame is timed, and what it then does.
 inline constexpr const char* kFirstFrameOption = "--first-frame";
 void ShowFirstFrame(const std::filesystem::path& saveFolder);
+/// The same for the program whose memory is measured: it plays in a window and prints its peak now and then.
+inline constexpr const char* kTourOption = "--tour";
+void TourInWindow(const std::filesystem::path& saveFolder);
 
 }  // namespace simmer

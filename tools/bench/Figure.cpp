@@ -5,7 +5,7 @@
 namespace simmer {
 namespace {
 
-constexpr std::string_view kRow = "{:<44}{:>11}{:>11}{:>13}  {:<6} {}\n";
+constexpr std::string_view kRow = "{:<44}{:>11}{:>11}{:>13}{:>13}  {:<11} {}\n";
 
 }  // namespace
 
@@ -13,7 +13,7 @@ void PrintHeading() {
   double load = 0;
   getloadavg(&load, 1);
   fmt::print("{} cores, load average {:.1f}\n", std::thread::hardware_concurrency(), load);
-  fmt::print(kRow, "", "measured", "floor", "target", "", "");
+  fmt::print(kRow, "", "measured", "floor", "target", "goal", "", "");
 }
 
 void Print(const Figure& figure) {
@@ -21,10 +21,20 @@ void Print(const Figure& figure) {
     const int decimals = value == std::round(value) || std::abs(value) >= 100 ? 0 : 2 - (value >= 10);
     return fmt::format("{:.{}f} {:<2}", value, decimals, figure.unit);
   };
-  const double limit = figure.floor.value_or(0) + figure.target;
-  const bool met = figure.moreIsBetter ? figure.measured >= limit : figure.measured <= limit;
+  const auto meets = [&](std::optional<double> limit) {
+    if (!limit) return false;
+    *limit += figure.floor.value_or(0);
+    return figure.moreIsBetter ? figure.measured >= *limit : figure.measured <= *limit;
+  };
+  const auto limit = [&](std::optional<double> value) {
+    return value ? (figure.floor ? "+ " : "") + amount(*value) : std::string();
+  };
+  const std::string_view verdict = !figure.target         ? ""
+                                   : meets(figure.goal)   ? "goal met"
+                                   : meets(figure.target) ? "target met"
+                                                          : "MISSED";
   fmt::print(kRow, figure.name, amount(figure.measured), figure.floor ? amount(*figure.floor) : "",
-             (figure.floor ? "+ " : "") + amount(figure.target), met ? "met" : "MISSED", figure.note);
+             limit(figure.target), limit(figure.goal), verdict, figure.note);
   std::fflush(stdout);
 }
 

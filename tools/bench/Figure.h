@@ -10,8 +10,10 @@ struct Figure {
   std::string name;
   double measured = 0;
   std::string_view unit;
-  /// Counted from the floor, where there is one.
-  double target = 0;
+  /// Both counted from the floor, where there is one: what must hold, and what we aim for. A figure without
+  /// them is shown for what it tells.
+  std::optional<double> target;
+  std::optional<double> goal;
   std::string note;
   /// The same measurement of a bare window.
   std::optional<double> floor;

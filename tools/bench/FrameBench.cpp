@@ -1,8 +1,10 @@
-// What frames cost: the busiest ones, those that open something, and those that nobody looks at.
+// What frames cost: every screen as a player sees it, the frames that open something, and those that nobody
+// looks at.
 
 #include "bench/Benches.h"
 #include "bench/Figure.h"
 #include "bench/FrameMeter.h"
+#include "bench/Process.h"
 #include "bench/Scenarios.h"
 #include "board/GameScene.h"
 #include "drive/Gallery.h"
@@ -15,11 +17,18 @@ namespace {
 /// A full 9 x 9 board.
 constexpr int kLargeLevel = 10;
 constexpr int kSecondsToFill = 90;
+/// How long each screen is measured, once it has settled.
+constexpr double kSecondsOnScreen = 2;
+constexpr double kCpuTarget = 2, kCpuGoal = 1;
+constexpr int kDrawCallTarget = 40, kDrawCallGoal = 20;
+/// The slowest frame of the main roads, CPU over all threads.
+constexpr double kFrameTarget = 16.7, kFrameGoal = 8;
 
-void PrintFrames(const std::string& scene, const FrameMeter& meter, std::string note) {
-  Print({"CPU a frame, p99: " + scene, meter.CpuMilliseconds99(), "ms", 2, std::move(note)});
-  Print({"draw calls, most: " + scene, static_cast<double>(meter.MostDrawCalls()), "", 40});
-}
+struct ScreenCost {
+  std::string name;
+  double cpu99 = 0;
+  int drawCalls = 0;
+};
 
 void FillRestaurant(Driver& driver) {
   OpenRestaurant(driver);
@@ -27,18 +36,30 @@ void FillRestaurant(Driver& driver) {
   ServeCrowd(driver, kSecondsToFill);
 }
 
-void MeasureFullRestaurant() {
+ScreenCost Measure(Driver& driver, FrameMeter& meter, std::string name) {
+  driver.Wait(1);
+  LoadKeptPages();
+  meter.Restart();
+  driver.Wait(kSecondsOnScreen);
+  return {std::move(name), meter.CpuMilliseconds99(), meter.MostDrawCalls()};
+}
+
+/// The full restaurant alone, and then with each gallery picture left open over it.
+void MeasureEveryPicture(std::vector<ScreenCost>& costs) {
   Driver driver(RestaurantOptions());
   FrameMeter meter(driver);
   FillRestaurant(driver);
-  LoadKeptPages();
-  meter.Restart();
-  ServeCrowd(driver, 30);
-  PrintFrames("full restaurant", meter,
-              fmt::format("{} customers", CharacterManager::Instance().mAllCharacter.size()));
+  costs.push_back(Measure(driver, meter, "full restaurant"));
+  for (const std::string& name : GalleryNames(driver)) {
+    OpenGalleryPicture(driver, name);
+    costs.push_back(Measure(driver, meter, name));
+    UIManager::Instance().HideAllPopUp();
+    if (GameScene::Existing()) LeaveLevel(driver);
+    ServeCrowd(driver, 1);
+  }
 }
 
-void MeasureDoubleColourBomb() {
+void MeasureDoubleColourBomb(std::vector<ScreenCost>& costs) {
   Driver driver(RestaurantOptions());
   FrameMeter meter(driver);
   OpenRestaurant(driver);
@@ -51,20 +72,18 @@ void MeasureDoubleColourBomb() {
   LoadKeptPages();
   meter.Restart();
   driver.Run("cell 3 3\nwait 5");
-  PrintFrames("double colour bomb", meter,
-              fmt::format("{} cells, {} points", cells.Size(), scene.State().score));
+  costs.push_back({"double colour bomb", meter.CpuMilliseconds99(), meter.MostDrawCalls()});
 }
 
-void MeasureWithdrawalScreen() {
-  Driver driver(RestaurantOptions());
-  FrameMeter meter(driver);
-  FillRestaurant(driver);
-  OpenGalleryPicture(driver, "WithdrawUI");
-  driver.Wait(1);
-  LoadKeptPages();
-  meter.Restart();
-  driver.Run("wait 5\ntap WithdrawUI/btnLucky\nwait 5");
-  PrintFrames("withdrawal screen", meter, "over the full restaurant, scrolled, with its wheel turning");
+/// The worst few, worst first.
+template <class Value>
+std::string Worst(std::vector<ScreenCost> costs, Value ScreenCost::* value, std::string_view format) {
+  std::ranges::stable_sort(costs, std::greater<>(), value);
+  std::string names;
+  for (const ScreenCost& cost : costs | std::views::take(5)) {
+    names += fmt::format(fmt::runtime(format), names.empty() ? "" : ", ", cost.name, cost.*value);
+  }
+  return names;
 }
 
 using Opener = std::function<void(Driver&, const std::string&)>;
@@ -80,30 +99,59 @@ auto FirstTimes(const std::vector<std::string>& cases, const Opener& open) {
     meter.Restart();
     open(driver, name);
     driver.Wait(1);
-    times.emplace(meter.SlowestMilliseconds(), name);
+    times.emplace(meter.SlowestCpuMilliseconds(), name);
     UIManager::Instance().HideAllPopUp();
     GameScene::Existing() ? LeaveLevel(driver) : driver.Wait(0.5);
   }
   return times;
 }
 
-void PrintSlowest(Figure figure, const std::vector<std::string>& cases, const Opener& open) {
+void PrintSlowest(const std::string& road, const std::vector<std::string>& cases, const Opener& open) {
   const auto times = FirstTimes(cases, open);
-  figure.measured = times.begin()->first;
-  figure.note = fmt::format("median of {}: {:.1f}; slowest:", times.size(),
-                            std::next(times.begin(), std::ssize(times) / 2)->first);
-  for (const auto& [time, name] : times | std::views::take(3)) {
-    figure.note += fmt::format(" {} ({:.1f})", name, time);
+  std::string note = fmt::format("median of {}: {:.1f}; slowest:", times.size(),
+                                 std::next(times.begin(), std::ssize(times) / 2)->first);
+  for (const auto& [time, name] : times | std::views::take(3))
+    note += fmt::format(" {} ({:.1f})", name, time);
+  Print({"slowest frame, " + road, times.begin()->first, "ms", kFrameTarget, kFrameGoal, std::move(note)});
+}
+
+/// Minutes of a full restaurant that saves to disk as the program does, which folds its log in now and then.
+void PrintSlowestServing() {
+  const std::filesystem::path saves = Sibling("bench-saves");
+  std::filesystem::remove_all(saves);
+  {
+    DriverOptions options = RestaurantOptions();
+    options.saveFolder = saves;
+    Driver driver(options);
+    FrameMeter meter(driver);
+    FillRestaurant(driver);
+    meter.Restart();
+    constexpr int kMinutes = 4;
+    ServeCrowd(driver, kMinutes * 60);
+    Print({"slowest frame, serving the full restaurant", meter.SlowestCpuMilliseconds(), "ms", kFrameTarget,
+           kFrameGoal, fmt::format("{} minutes, saving to disk", kMinutes)});
   }
-  Print(figure);
+  std::filesystem::remove_all(saves);
 }
 
 }  // namespace
 
 void MeasureFrames() {
-  MeasureFullRestaurant();
-  MeasureDoubleColourBomb();
-  MeasureWithdrawalScreen();
+  std::vector<ScreenCost> costs;
+  MeasureEveryPicture(costs);
+  MeasureDoubleColourBomb(costs);
+  const auto count = [&](auto over) { return std::ranges::count_if(costs, over); };
+  const auto cpu = std::ranges::max(costs, {}, &ScreenCost::cpu99);
+  const auto draws = std::ranges::max(costs, {}, &ScreenCost::drawCalls);
+  Print({"CPU a frame, p99, worst screen: " + cpu.name, cpu.cpu99, "ms", kCpuTarget, kCpuGoal,
+         fmt::format("of {}, {} over {} ms; worst: {}", costs.size(),
+                     count([](const ScreenCost& cost) { return cost.cpu99 > kCpuGoal; }), kCpuGoal,
+                     Worst(costs, &ScreenCost::cpu99, "{}{} {:.2f}"))});
+  Print({"draw calls, worst screen: " + draws.name, static_cast<double>(draws.drawCalls), "", kDrawCallTarget,
+         kDrawCallGoal,
+         fmt::format("of {}, {} over {}; worst: {}", costs.size(),
+                     count([](const ScreenCost& cost) { return cost.drawCalls > kDrawCallGoal; }),
+                     kDrawCallGoal, Worst(costs, &ScreenCost::drawCalls, "{}{} {}"))});
 }
 
 void MeasureOpenings() {
@@ -112,9 +160,10 @@ void MeasureOpenings() {
     Driver lister(RestaurantOptions());
     panels = GalleryNames(lister);
   }
-  PrintSlowest({"slowest first opening of a panel", 0, "ms", 16}, panels, OpenGalleryPicture);
-  PrintSlowest({"loading a level", 0, "ms", 50}, {"1", "10", "63", "93", "150", "250"},
+  PrintSlowest("first opening of a panel", panels, OpenGalleryPicture);
+  PrintSlowest("entering a level", {"1", "10", "63", "93", "150", "250"},
                [](Driver& driver, const std::string& level) { EnterLevel(driver, std::stoi(level)); });
+  PrintSlowestServing();
 }
 
 void MeasureHeadlessPlay() {
@@ -125,7 +174,8 @@ void MeasureHeadlessPlay() {
     const std::clock_t cpuStart = std::clock();
     play();
     const double pace = (GameTime() - gameStart) * CLOCKS_PER_SEC / (std::clock() - cpuStart);
-    Print({"playing without drawing: " + what, pace, "x", 100, "by CPU time", {}, /*moreIsBetter=*/true});
+    Print(
+        {"playing without drawing: " + what, pace, "x", 100, 100, "by CPU time", {}, /*moreIsBetter=*/true});
   };
   measure("full restaurant", [&] { ServeCrowd(driver, 300); });
   EnterLevel(driver, kLargeLevel);

@@ -9,7 +9,6 @@ FrameMeter::FrameMeter(Driver& driver) : driver_(driver) {
 
 void FrameMeter::Restart() {
   cpuTimes_.clear();
-  slowest_ = 0;
   mostDrawCalls_ = 0;
   StartClocks();
 }
@@ -22,16 +21,10 @@ double FrameMeter::CpuMilliseconds99() const {
 
 void FrameMeter::EndFrame() {
   mostDrawCalls_ = std::max(mostDrawCalls_, driver_.Running().Prepare().DrawCalls());
-  const double cpu = 1e3 * (std::clock() - cpuStart_) / CLOCKS_PER_SEC;
-  const std::chrono::duration<double, std::milli> passed = std::chrono::steady_clock::now() - start_;
-  cpuTimes_.push_back(cpu);
-  slowest_ = std::max(slowest_, std::min(cpu, passed.count()));
+  cpuTimes_.push_back(1e3 * (std::clock() - cpuStart_) / CLOCKS_PER_SEC);
   StartClocks();
 }
 
-void FrameMeter::StartClocks() {
-  start_ = std::chrono::steady_clock::now();
-  cpuStart_ = std::clock();
-}
+void FrameMeter::StartClocks() { cpuStart_ = std::clock(); }
 
 }  // namespace simmer

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <ctime>
 
 #include "drive/Driver.h"
 
@@ -20,9 +20,8 @@ class FrameMeter {
 
   /// Over all threads.
   double CpuMilliseconds99() const;
-  /// How long the slowest frame kept the player waiting. The clock overstates that on a busy machine, and CPU
-  /// time does when several threads decode pictures, so a frame counts with the lesser of the two.
-  double SlowestMilliseconds() const { return slowest_; }
+  /// The slowest frame, over all threads: the clock would count the other programs of a busy machine too.
+  double SlowestCpuMilliseconds() const { return cpuTimes_.empty() ? 0 : std::ranges::max(cpuTimes_); }
   int MostDrawCalls() const { return mostDrawCalls_; }
 
  private:
@@ -30,10 +29,8 @@ class FrameMeter {
   void StartClocks();
 
   Driver& driver_;
-  std::chrono::steady_clock::time_point start_;
   std::clock_t cpuStart_ = 0;
   std::vector<double> cpuTimes_;
-  double slowest_ = 0;
   int mostDrawCalls_ = 0;
 };
 

@@ -1,34 +1,49 @@
+// The memory of the game as the program runs it: in a window of a virtual display, on the desktop's sound,
+// saves and network, but on a simulated clock, so that two hours of play take minutes.
+
+#include <iostream>
+#include <sstream>
+
 #include "bench/Benches.h"
 #include "bench/Figure.h"
 #include "bench/Megabytes.h"
 #include "bench/Process.h"
 #include "bench/Scenarios.h"
 #include "drive/Gallery.h"
+#include "engine/gfx/Assets.h"
 #include "platform/CurlHttp.h"
 #include "platform/SdlAudio.h"
+#include "platform/SdlWindow.h"
 
 namespace simmer {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr double kTwoHours = 2 * 60 * 60;
 /// The pools and the glyph page are still filling before this.
 constexpr double kWarmUp = kTwoHours / 4;
+/// The game's window fills nine tenths of the desktop's height: here, 750 x 1335, about the canvas.
+constexpr Vec2 kDesktop{1000, 1483};
+constexpr double kTarget = 100, kGoal = 60;
 
-double FloorMegabytes(Vec2 screen) {
-  Process bare = BareWindow(static_cast<int>(screen.x), static_cast<int>(screen.y));
+double FloorMegabytes(int width, int height) {
+  Process bare = BareWindow(width, height);
   bare.ReadLine();
   return std::stod(bare.ReadLine());
 }
 
-/// Draws every so many frames: software rendering is too slow for them all.
-void DrawEvery(Driver& driver, int frames) {
+/// Shows every so many frames, as software rendering is too slow for them all, and loads the kept pages
+/// between frames as the program does.
+void ShowEvery(Driver& driver, int frames) {
   driver.afterFrame = [&driver, frames, count = 0]() mutable {
     if (count++ % frames == 0) driver.Show();
+    Sprites().Pages().WarmUpStep();
   };
 }
 
 void LoadEveryCue(SdlAudio& audio) {
-  for (const std::filesystem::path file : Content().List("sound")) {
+  for (const fs::path file : Content().List("sound")) {
     const std::string cue = file.stem();
     cue.ends_with("_bgm") ? audio.PlayMusic(cue) : audio.PlaySound(cue);
   }
@@ -57,32 +72,64 @@ void PlayUntil(Driver& driver, double time, int& level) {
 
 }  // namespace
 
-void MeasureMemory() {
-  Driver driver(RestaurantOptions());
-  const double floor = FloorMegabytes(driver.options.screen);
-  // The driver has stand-ins for these two, so the real ones are added to the account.
-  const CurlHttp http;
+void TourInWindow(const fs::path& saveFolder) {
+  SdlWindow window("咕嘟小馆");
   SdlAudio audio;
+  const CurlHttp http;
+  DriverOptions options = RestaurantOptions();
+  options.saveFolder = saveFolder;
+  options.window = &window;
+  options.sound = &audio;
+  options.screen = window.PixelSize();
+  Driver driver(options);
 
-  DrawEvery(driver, 20);
-  OpenRestaurant(driver);
-  LoadKeptPages();
+  ShowEvery(driver, 20);
+  SkipBoosterTutorials(driver);
+  driver.Launch();
+  std::cout << options.screen.x << ' ' << options.screen.y << ' ' << Megabytes("VmHWM:") << std::endl;
+  driver.Run("until MainPanel\nwait 1.5");
   LoadEveryCue(audio);
   ExpandRestaurant();
   int level = 0;
   PlayUntil(driver, GameTime() + 1, level);
   const int pictures = VisitEveryPanel(driver);
-  Print({"peak memory after every screen", Megabytes("VmHWM:"), "MB", 100,
-         fmt::format("both scenes and {} gallery pictures in one run", pictures), floor});
+  std::cout << Megabytes("VmHWM:") << ' ' << pictures << std::endl;
 
-  DrawEvery(driver, 600);
+  ShowEvery(driver, 600);
   const double start = GameTime();
   PlayUntil(driver, start + kWarmUp, level);
   const double warm = Megabytes("VmRSS:");
   PlayUntil(driver, start + kTwoHours, level);
-  const double end = Megabytes("VmRSS:");
-  Print({"peak memory after two hours more", Megabytes("VmHWM:"), "MB", 100,
-         fmt::format("{} levels; {:.1f} MB after half an hour, {:.1f} at the end", level, warm, end), floor});
+  std::cout << Megabytes("VmHWM:") << ' ' << level << ' ' << warm << ' ' << Megabytes("VmRSS:") << std::endl;
+}
+
+void MeasureMemory() {
+  const VirtualDisplay display(kDesktop);
+  const fs::path saves = Sibling("bench-tour-saves");
+  fs::remove_all(saves);
+  {
+    Process program({Sibling("simmer-bench"), kTourOption, saves});
+    int width = 0, height = 0;
+    double first = 0;
+    std::istringstream(program.ReadLine()) >> width >> height >> first;
+    const double floor = FloorMegabytes(width, height);
+    Print({"memory at the first frame", first, "MB", kTarget, kGoal,
+           fmt::format("{}x{} window", width, height), floor});
+
+    double peak = 0;
+    int pictures = 0;
+    std::istringstream(program.ReadLine()) >> peak >> pictures;
+    Print({"peak memory after every screen", peak, "MB", kTarget, kGoal,
+           fmt::format("both scenes and {} gallery pictures in one run", pictures), floor});
+
+    int levels = 0;
+    double warm = 0, end = 0;
+    std::istringstream(program.ReadLine()) >> peak >> levels >> warm >> end;
+    Print({"peak memory after two hours more", peak, "MB", kTarget, kGoal,
+           fmt::format("{} levels; {:.1f} MB after half an hour, {:.1f} at the end", levels, warm, end),
+           floor});
+  }
+  fs::remove_all(saves);
 }
 
 }  // namespace simmer

@@ -1,5 +1,6 @@
 #include "bench/Process.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,8 @@ std::string Process::ReadLine() {
   return line.data();
 }
 
+void Process::Stop() { kill(id_, SIGTERM); }
+
 double Process::MillisecondsSinceStart() const {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
 }
@@ -48,6 +51,26 @@ std::string Sibling(std::string_view name) { return ContentFiles::ProgramFolder(
 
 Process BareWindow(int width, int height) {
   return Process({Sibling("simmer-floor"), std::to_string(width), std::to_string(height)});
+}
+
+VirtualDisplay::VirtualDisplay(Vec2 size)
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0",
+               fmt::format("{}x{}x24", static_cast<int>(size.x), static_cast<int>(size.y)), "-nolisten",
+               "tcp"}) {
+  const std::string number = server_.ReadLine();
+  const std::map<std::string, std::string> settings = {{"DISPLAY", ":" + number.substr(0, number.find('\n'))},
+                                                       {"SDL_VIDEODRIVER", "x11"}};
+  for (const auto& [name, value] : settings) {
+    const char* before = std::getenv(name.c_str());
+    replaced_[name] = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv(name.c_str(), value.c_str(), 1);
+  }
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  for (const auto& [name, value] : replaced_)
+    value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+  server_.Stop();
 }
 
 }  // namespace simmer

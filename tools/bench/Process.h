@@ -2,8 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace simmer {
 
@@ -18,6 +22,8 @@ class Process {
 
   /// Throws EngineError when the program has no more to say.
   std::string ReadLine();
+  /// Asks the program to end.
+  void Stop();
   double MillisecondsSinceStart() const;
 
  private:
@@ -31,5 +37,17 @@ class Process {
 std::string Sibling(std::string_view name);
 /// Starts simmer-floor.
 Process BareWindow(int width, int height);
+
+/// A virtual X server of that size, which programs started while it lives show their windows on.
+class VirtualDisplay {
+ public:
+  explicit VirtualDisplay(Vec2 size);
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  ~VirtualDisplay();
+
+ private:
+  Process server_;
+  std::map<std::string, std::optional<std::string>> replaced_;
+};
 
 }  // namespace simmer

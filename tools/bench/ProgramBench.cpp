@@ -7,6 +7,8 @@
 #include "bench/Benches.h"
 #include "bench/Figure.h"
 #include "bench/Process.h"
+#include "drive/Screen.h"
+#include "engine/ui/Image.h"
 
 namespace simmer {
 namespace {
@@ -26,26 +28,38 @@ void ShowFirstFrame(const fs::path& saveFolder) {
   DesktopGame game({}, saveFolder);
   game.Step();
   std::cout << game.Window().Size().x << ' ' << game.Window().Size().y << std::endl;
+  // The title opens on a black curtain, which then fades.
+  while (NodeAt("mMask").Get<Image>().color.a == 1) game.Step();
+  std::cout << "lit" << std::endl;
 }
 
 void MeasureFirstFrame() {
   constexpr int kStarts = 9;
-  std::vector<double> game, floor;
+  std::vector<double> first, lit, floor;
   int width = 0, height = 0;
   for (int start = 0; start < kStarts; ++start) {
     fs::create_directories(Scratch());
     {
       Process process({Sibling("simmer-bench"), kFirstFrameOption, Scratch()});
       std::istringstream(process.ReadLine()) >> width >> height;
-      game.push_back(process.MillisecondsSinceStart());
+      first.push_back(process.MillisecondsSinceStart());
+      process.ReadLine();
+      lit.push_back(process.MillisecondsSinceStart());
     }
     fs::remove_all(Scratch());
     Process bare = BareWindow(width, height);
     bare.ReadLine();
     floor.push_back(bare.MillisecondsSinceStart());
   }
-  Print({"first frame", Median(game), "ms", 150,
-         fmt::format("{}x{}, median of {} first launches", width, height, kStarts), Median(floor)});
+  const std::string note = fmt::format("{}x{}, median of {} first launches", width, height, kStarts);
+  Print({"first frame", Median(first), "ms", 150, 100, note, Median(floor)});
+  Print({"first lit frame",
+         Median(lit),
+         "ms",
+         {},
+         {},
+         "where the title's curtain of 0.5 s begins to open",
+         Median(floor)});
 }
 
 void MeasureSize() {
@@ -58,7 +72,7 @@ void MeasureSize() {
   for (const auto& entry : fs::recursive_directory_iterator(Sibling("content"))) {
     if (entry.is_regular_file()) content += entry.file_size() / 1e6;
   }
-  Print({"stripped program with baked content", program + content, "MB", 15,
+  Print({"stripped program with baked content", program + content, "MB", 15, 10,
          fmt::format("program {:.1f}, content {:.1f}", program, content)});
 }
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Benches.h"
+#include "bench/Figure.h"
 #include "board/rules/Bot.h"
 #include "board/rules/Moves.h"
 #include "board/rules/Sketch.h"
@@ -48,5 +50,38 @@ void BotMoves(benchmark::State& state) {
 }
 BENCHMARK(BotMoves);
 
+/// Google Benchmark's own table, and the pace of each benchmark.
+class PaceReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (const auto items = run.counters.find("items_per_second"); items != run.counters.end())
+        paces[run.benchmark_name()] = items->second;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  std::map<std::string, double> paces;
+};
+
 }  // namespace
 }  // namespace simmer::rules
+
+namespace simmer {
+
+void MeasureRules() {
+  rules::PaceReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (const auto random = reporter.paces.find("RandomMoves"); random != reporter.paces.end()) {
+    Print({"board rules, random moves a second",
+           random->second,
+           "",
+           700'000,
+           1'000'000,
+           "clear, fall and refill",
+           {},
+           /*moreIsBetter=*/true});
+  }
+}
+
+}  // namespace simmer

@@ -19,9 +19,12 @@ constexpr int kFoodDelivery = 100;
 
 DriverOptions RestaurantOptions() { return {.settings = {.variant = 1}}; }
 
-void OpenRestaurant(Driver& driver) {
-  // The booster tutorials would hold the taps.
+void SkipBoosterTutorials(Driver& driver) {
   driver.Run(R"(set PBPropGuideData_key {"mdic_guideInfo":{"1":true,"5":true}})");
+}
+
+void OpenRestaurant(Driver& driver) {
+  SkipBoosterTutorials(driver);
   driver.Launch();
   driver.Run("until MainPanel\nwait 1.5");
 }

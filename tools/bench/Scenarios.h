@@ -10,6 +10,8 @@ namespace simmer {
 /// The variant whose restaurant serves meals.
 DriverOptions RestaurantOptions();
 
+/// Before the launch: the booster tutorials would hold the taps.
+void SkipBoosterTutorials(Driver& driver);
 /// Starts the game and waits for the main screen.
 void OpenRestaurant(Driver& driver);
 /// As the game does in the background, during its title screen.

@@ -10,8 +10,6 @@
 namespace simmer {
 namespace {
 
-void MeasureRules() { benchmark::RunSpecifiedBenchmarks(); }
-
 using Part = std::pair<std::string_view, void (*)()>;
 
 constexpr Part kParts[] = {{"memory", MeasureMemory},     {"start", MeasureFirstFrame},
@@ -40,6 +38,8 @@ int main(int argc, char** argv) {
   try {
     if (argc == 3 && std::string_view(argv[1]) == simmer::kFirstFrameOption) {
       simmer::ShowFirstFrame(argv[2]);
+    } else if (argc == 3 && std::string_view(argv[1]) == simmer::kTourOption) {
+      simmer::TourInWindow(argv[2]);
     } else {
       benchmark::Initialize(&argc, argv);
       simmer::Measure({argv + 1, argv + argc});

@@ -18,6 +18,11 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder) {
   return OpenSaves(folder);
 }
 
+std::unique_ptr<SdlGraphics> MakeGraphics(const DriverOptions& options) {
+  if (options.window) return std::make_unique<SdlGraphics>(*options.window);
+  return std::make_unique<SdlGraphics>(options.screen.x, options.screen.y);
+}
+
 /// A comment starts at a '#' that opens a word: host answers hold others.
 std::string_view WithoutComment(std::string_view line) {
   return line.starts_with('#') ? "" : line.substr(0, line.find(" #"));
@@ -64,13 +69,14 @@ void Driver::Launch(double secondsLater) {
   clock.Advance(secondsLater);
   // The host starts anew with the game: what the last run asked can no longer be answered.
   host.calls.clear();
-  if (!graphics_) graphics_ = std::make_unique<SdlGraphics>(options.screen.x, options.screen.y);
+  if (!graphics_) graphics_ = MakeGraphics(options);
   std::vector<std::filesystem::path> folders = options.content;
   folders.push_back(ContentFiles::ProgramFolder() / "content");
-  game_ = std::make_unique<Game>(
-      options.settings, ContentFiles(std::move(folders)), options.seed + launches_++,
-      Devices{*graphics_, audio, *database_, http, clock, options.scriptedHost ? &host : nullptr},
-      options.firstScene);
+  game_ =
+      std::make_unique<Game>(options.settings, ContentFiles(std::move(folders)), options.seed + launches_++,
+                             Devices{*graphics_, options.sound ? *options.sound : audio, *database_, http,
+                                     clock, options.scriptedHost ? &host : nullptr},
+                             options.firstScene);
   game_->app.AtFrameEnd.Subscribe(game_->app, [this] { afterCommit(); });
   Frame();
 }

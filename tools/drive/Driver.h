@@ -13,6 +13,7 @@
 namespace simmer {
 
 class Node;
+class SdlWindow;
 
 struct DriverOptions {
   BuildSettings settings;
@@ -26,6 +27,10 @@ struct DriverOptions {
   std::string firstScene = Game::kFirstScene;
   /// Counts as Android and answers only when told, where the desktop answers at once.
   bool scriptedHost = false;
+  /// Where given, frames are shown in this window, of its size, as the program shows them.
+  SdlWindow* window = nullptr;
+  /// Where given, it plays the game's sound in place of the silent stand-in.
+  AudioDevice* sound = nullptr;
 };
 
 /// The real game, headless, on a virtual clock. Whatever fails, an engine error included, throws EngineError.

@@ -52,11 +52,28 @@ std::optional<Compositor::Entry> Compositor::TargetAt(Vec2 screen) {
   return std::nullopt;
 }
 
+std::span<const Compositor::Entry> Compositor::Seen(const std::vector<Entry>& entries,
+                                                    const DrawList& list) const {
+  const Affine viewport = Affine::Of(list.Viewport().min);
+  const Camera* camera = nullptr;
+  Affine view;
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (entry->alpha < 1 || entry->clip) continue;
+    if (std::exchange(camera, entry->camera) != entry->camera) view = viewport * camera->WorldToScreen();
+    for (const Graphic* graphic : entry->node->graphics_) {
+      if (graphic->IsEnabled() && graphic->Hides(view, list.Viewport()))
+        return {std::prev(entry.base()), entries.end()};
+    }
+  }
+  return entries;
+}
+
 void Compositor::Draw(DrawList& list) {
   const Affine viewport = Affine::Of(list.Viewport().min);
   const Camera* camera = nullptr;
   Affine view;
-  for (const Entry& entry : Compose()) {
+  // What lies behind a picture that fills the screen opaquely is not drawn.
+  for (const Entry& entry : Seen(Compose(), list)) {
     if (entry.alpha == 0) continue;
     if (std::exchange(camera, entry.camera) != entry.camera) view = viewport * camera->WorldToScreen();
     list.SetClip(entry.clip ? std::optional(view.Bounds(*entry.clip)) : std::nullopt);

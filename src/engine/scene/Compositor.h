@@ -31,6 +31,8 @@ class Compositor {
 
  private:
   void Collect(Node& node, Entry inherited);
+  /// The entries from the frontmost one that hides all of the list's viewport.
+  std::span<const Entry> Seen(const std::vector<Entry>& entries, const DrawList& list) const;
 
   std::vector<Entry> collected_;
   std::vector<Entry> composed_;

@@ -20,6 +20,9 @@ struct DrawContext {
 class Graphic : public Component {
  public:
   virtual void Draw(const DrawContext& context) = 0;
+  /// Whether drawing it would paint every pixel of the screen area opaquely, so that nothing drawn there
+  /// before could show.
+  virtual bool Hides(const Affine& /*worldToScreen*/, Rect /*screen*/) const { return false; }
 
   Color color;
 

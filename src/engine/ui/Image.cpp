@@ -16,7 +16,8 @@ static bool ParseValue(std::string_view text, FillMode& mode) {
 
 void Image::Bind(Binder& binder) {
   Graphic::Bind(binder);
-  ForEachField(binder, "sprite fillAmount fill fit additive", sprite_, fillAmount, fill, fit, additive);
+  ForEachField(binder, "sprite fillAmount fill fit additive opaque", sprite_, fillAmount, fill, fit, additive,
+               opaque);
   const Node& node = GetNode();
   followsWidth_ = node.Size().x == 0 && node.Anchors().Size().x == 0;
   followsHeight_ = node.Size().y == 0 && node.Anchors().Size().y == 0;
@@ -41,6 +42,19 @@ void Image::FollowSprite() {
   const Vec2 size = node.Size();
   node.SetSize({followsWidth_ ? sprite_->size.x : size.x, followsHeight_ ? sprite_->size.y : size.y});
   if (followsPivot_) node.SetPivot(sprite_->pivot);
+}
+
+bool Image::Hides(const Affine& worldToScreen, Rect screen) const {
+  if (!sprite_ || color.a < 1 || additive || fillAmount < 1 || !(opaque || sprite_->name == "white"))
+    return false;
+  const Rect placement = Placement();
+  if (placement != GetNode().LocalRect()) return false;
+  const Affine toLocal = (worldToScreen * GetNode().ToWorld()).Inverse();
+  for (const Vec2 corner :
+       {screen.min, screen.max, Vec2{screen.min.x, screen.max.y}, Vec2{screen.max.x, screen.min.y}}) {
+    if (!placement.Contains(toLocal * corner)) return false;
+  }
+  return true;
 }
 
 Rect Image::Placement() const {

@@ -21,12 +21,15 @@ class Image : public Graphic {
 
   void Bind(Binder& binder) override;
   void Draw(const DrawContext& context) override;
+  bool Hides(const Affine& worldToScreen, Rect screen) const override;
 
   /// How much of the sprite shows, from 0 to 1.
   float fillAmount = 1;
   FillMode fill = FillMode::Horizontal;
   Fit fit = Fit::Contain;
   bool additive = false;
+  /// The sprite has no transparent pixel, as "white" has none.
+  bool opaque = false;
 
  private:
   void FollowSprite();

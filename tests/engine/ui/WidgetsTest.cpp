@@ -120,6 +120,37 @@ TEST_F(Widgets, AMostlyFullGlyphPageStartsAnewBetweenFrames) {
   }
 }
 
+// A picture that fills the screen opaquely, as a whole page does, spares drawing what lies behind it.
+TEST_F(Widgets, WhatAnOpaqueScreenHidesIsNotDrawn) {
+  const auto vertices = [&] {
+    size_t count = 0;
+    for (const Batch& batch : game.Running().Draw().Batches()) count += batch.vertices.size();
+    return count;
+  };
+  const struct {
+    std::string_view cover;
+    bool hides;
+  } cases[] = {
+      {R"(<image sprite="white" anchor="fill"/>)", true},
+      {R"(<image sprite="UI/paper" fit="tile" opaque="true" anchor="fill"/>)", true},
+      {R"(<image sprite="UI/paper" fit="tile" anchor="fill"/>)", false},
+      {R"(<image sprite="white" anchor="fill" alpha="0.99"/>)", false},
+      {R"(<node alpha="0.5"><image sprite="white" anchor="fill"/></node>)", false},
+      {R"(<image sprite="white" anchor="fill" margin="0 0 0 2"/>)", false},
+      {R"(<image sprite="white" anchor="fill" rotation="3"/>)", false},
+      {R"(<image sprite="white" anchor="fill" fillAmount="0.9"/>)", false},
+      {R"(<node clip="true" size="100"><image sprite="white" anchor="fill"/></node>)", false},
+  };
+  for (const auto& [xml, hides] : cases) {
+    Node& behind = Show(R"(<image sprite="white" size="100" color="#FF0000"/>)");
+    Node& cover = Show(xml);
+    const size_t both = vertices();
+    behind.SetActive(false);
+    EXPECT_EQ(vertices() == both, hides) << xml;
+    cover.SetActive(false);
+  }
+}
+
 TEST(Drawing, OneSeedGivesOnePicture) {
   const auto picture = [](std::uint64_t seed) {
     const auto file = std::filesystem::path(testing::TempDir()) / fmt::format("simmer-{}.png", getpid());
