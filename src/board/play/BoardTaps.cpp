@@ -9,7 +9,7 @@ namespace simmer {
 bool BoardTaps::IsOpen() const {
   if (!scene_.gameStarted || scene_.gameFinished || scene_.currentlyAwardingBoosters) return false;
   if (scene_.moves.isEnterCooling || scene_.HasPopup()) return false;
-  if (MainGameMgr::Instance().GameScenseBanClickBlock) return false;
+  if (MainGameMgr::Instance().GameScenseBanClickBlock()) return false;
   return std::ranges::none_of(bans, [](const auto& isBanned) { return isBanned(); });
 }
 
