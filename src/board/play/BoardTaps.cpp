@@ -17,7 +17,7 @@ void BoardTaps::Update() {
   if (!IsOpen()) return;
   if (!boosterMode && !isCleanTile) scene_.hint.PassIdleTime(DeltaTime());
   if (!Input().Pressed() || Input().PressedOnButton()) return;
-
+  ++pressesTaken_;
   scene_.hint.HideTip();
   const int cell = PressedCell();
   if (boosterMode) return scene_.purchasableBoosters->Place(cell);
