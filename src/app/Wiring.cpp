@@ -21,7 +21,6 @@ namespace {
 
 void ConnectInterface() {
   UIHooks& hooks = UIHooks::Instance();
-  hooks.blockBoardTaps = [](bool block) { MainGameMgr::Instance().GameScenseBanClickBlock = block; };
   hooks.trackRestaurantEffect = [](Node& effect, bool track) {
     MainGameMgr& restaurant = MainGameMgr::Instance();
     track ? restaurant.AddMainScenseEffect(effect) : restaurant.RemoveMainScenseEffect(effect);

@@ -10,7 +10,6 @@
 #include "bridge/analytics/UmengDisMgr.h"
 #include "engine/core/Error.h"
 #include "engine/input/InputState.h"
-#include "restaurant/MainGameMgr.h"
 
 namespace simmer {
 namespace {
@@ -46,7 +45,6 @@ void GameScene::Start() {
   view->CreateBackgroundTiles(level);
   purchasableBoosters->SetPurchasableBoostersData();
   SoundManager::Instance().AddSounds(gameSounds);
-  MainGameMgr::Instance().GameScenseBanClickBlock = false;
   ModelAdControl::Instance().ShowBanner("banner");
 }
 

@@ -108,6 +108,8 @@ void MainGameMgr::ShowMainGameUI() {
   if (CanvasGroup* root = GetMainGmeUIRoot()) ShowCanvasGroup(*root);
 }
 
+bool MainGameMgr::GameScenseBanClickBlock() const { return UIBase::AnyCatchesTaps(); }
+
 bool MainGameMgr::IsRestaurantOnScreen() {
   const Node* camera = GetMainGame_Camera();
   const UIBase* curtain = UIManager::Instance().GetBase<LoadingPanel>();

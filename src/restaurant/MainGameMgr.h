@@ -119,8 +119,8 @@ class MainGameMgr : public Singlton<MainGameMgr> {
   bool isOnlyShowMainPanel = false;
   /// A food shortage still waits for its dialog.
   bool isCanShowFoodPanel = false;
-  /// The board ignores taps while this is set.
-  bool GameScenseBanClickBlock = false;
+  /// The board ignores taps while this holds: as long as any panel is shown over it.
+  bool GameScenseBanClickBlock() const;
   int GameAddSteps = 0;
   /// How many collect goals the level being entered has.
   int GameTargets = 0;

@@ -10,8 +10,6 @@ class Node;
 struct UIHooks {
   static UIHooks& Instance() { return App::Current().Get<UIHooks>(); }
 
-  /// A panel was shown (true) or hidden (false): the board ignores taps meanwhile.
-  std::function<void(bool)> blockBoardTaps = [](bool) {};
   /// The interface root stands: show the main screen and start the player's level.
   Action rootStarted = [] {};
   /// A toast spoke of a shortage of coins: offer some for a video.

@@ -4,7 +4,7 @@
 #include "board/pieces/Block.h"
 #include "board/pieces/ShellState.h"
 #include "board/pieces/SpriteResMgr.h"
-#include "restaurant/MainGameMgr.h"
+#include "ui/panels/TextUI.h"
 #include "ui/sound/SetDate.h"
 
 namespace simmer {
@@ -73,12 +73,18 @@ TEST_F(BoardScene, EachReasonShutsTheGate) {
   Lay({"22"});
   bool banned = false;
   Scene().taps.bans.push_back([&banned] { return banned; });
-  for (bool* reason : {&Scene().gameFinished, &Scene().currentlyAwardingBoosters, &banned,
-                       &MainGameMgr::Instance().GameScenseBanClickBlock}) {
+  for (bool* reason : {&Scene().gameFinished, &Scene().currentlyAwardingBoosters, &banned}) {
     *reason = true;
     Tap(0, 0);
     *reason = false;
   }
+  // Every panel keeps the board shut while it shows, not only the last one to come or go.
+  const auto panel = [this] { return &Make("<node component=\"TextUI\"/>").Get<TextUI>(); };
+  UIBase* const panels[] = {panel(), panel()};
+  for (UIBase* shown : panels) shown->Show();
+  panels[0]->Hide();
+  Tap(0, 0);
+  panels[1]->Hide();
   Scene().OnSettingsButtonPressed();
   Tap(0, 0);
   EXPECT_EQ(Picture(), Sketch{"22"});

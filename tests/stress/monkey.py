@@ -7,7 +7,7 @@ from functools import partial
 
 from harness import ADVANCED, VARIANTS, Saves, main
 
-LONG_EVENTS = 200_000
+LONG_EVENTS = 1_000_000
 SEEDS_A_GAME = 4
 
 

@@ -2,13 +2,16 @@
 
 #include <sstream>
 
+#include "board/GameScene.h"
 #include "drive/Command.h"
 #include "drive/Screen.h"
 #include "engine/core/Error.h"
 #include "engine/data/MemoryDatabase.h"
 #include "engine/input/InputState.h"
+#include "engine/scene/Compositor.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/SaveFolder.h"
+#include "ui/panels/UIBase.h"
 
 namespace simmer {
 namespace {
@@ -27,6 +30,34 @@ std::unique_ptr<SdlGraphics> MakeGraphics(const DriverOptions& options) {
 std::string_view WithoutComment(std::string_view line) {
   return line.starts_with('#') ? "" : line.substr(0, line.find(" #"));
 }
+
+/// The name of the showing panel that catches a press at the point, or nothing.
+std::optional<std::string> PanelAt(Vec2 point) {
+  const auto hit = App::Current().Get<Compositor>().TargetAt(point);
+  const UIBase* panel = hit ? hit->node->InAncestors<UIBase>() : nullptr;
+  if (!panel) return std::nullopt;
+  const std::vector<UIBase*> showing = ShowingPanels();
+  if (std::ranges::find(showing, panel) == showing.end()) return std::nullopt;
+  return panel->GetNode().name;
+}
+
+/// Fails when a press that a panel caught also reached the level's board beneath it.
+class BoardBeneath {
+ public:
+  explicit BoardBeneath(Vec2 point) : panel_(PanelAt(point)), scene_(GameScene::Existing()) {
+    if (scene_) presses_ = scene_->taps.PressesTaken();
+  }
+
+  void Check() const {
+    if (!panel_ || !scene_ || scene_->taps.PressesTaken() == presses_) return;
+    throw EngineError("a tap on {} played the board beneath it", *panel_);
+  }
+
+ private:
+  std::optional<std::string> panel_;
+  Ref<GameScene> scene_;
+  int presses_ = 0;
+};
 
 }  // namespace
 
@@ -124,10 +155,12 @@ void Driver::Tap(Node& node) {
 }
 
 void Driver::TapScreen(Vec2 point) {
+  const BoardBeneath board(point);
   Input().PointerDown(point);
   Frame();
   Input().PointerUp(point);
   Frame();
+  board.Check();
 }
 
 void Driver::Show() { graphics_->Present(Running().Prepare()); }

@@ -9,7 +9,7 @@ namespace simmer {
 bool BoardTaps::IsOpen() const {
   if (!scene_.gameStarted || scene_.gameFinished || scene_.currentlyAwardingBoosters) return false;
   if (scene_.moves.isEnterCooling || scene_.HasPopup()) return false;
-  if (MainGameMgr::Instance().GameScenseBanClickBlock) return false;
+  if (MainGameMgr::Instance().GameScenseBanClickBlock()) return false;
   return std::ranges::none_of(bans, [](const auto& isBanned) { return isBanned(); });
 }
 
@@ -17,7 +17,7 @@ void BoardTaps::Update() {
   if (!IsOpen()) return;
   if (!boosterMode && !isCleanTile) scene_.hint.PassIdleTime(DeltaTime());
   if (!Input().Pressed() || Input().PressedOnButton()) return;
-
+  ++pressesTaken_;
   scene_.hint.HideTip();
   const int cell = PressedCell();
   if (boosterMode) return scene_.purchasableBoosters->Place(cell);

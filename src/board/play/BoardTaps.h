@@ -19,6 +19,8 @@ class BoardTaps {
   bool IsOpen() const;
   /// How many taps on colour blocks and boosters were taken, wrong ones included.
   int ClickBlockIndex() const { return clickBlockIndex_; }
+  /// How many presses the board has taken, whatever they met.
+  int PressesTaken() const { return pressesTaken_; }
 
   /// Further reasons to refuse taps: the board takes none, and its hint waits, while one answers true.
   std::vector<std::function<bool()>> bans;
@@ -39,6 +41,7 @@ class BoardTaps {
 
   GameScene& scene_;
   int clickBlockIndex_ = 0;
+  int pressesTaken_ = 0;
 };
 
 }  // namespace simmer

@@ -26,7 +26,7 @@ constexpr float kMaskFadeOutSeconds = 0.5f;
 }  // namespace
 
 void GameScense_Setting::Start() {
-  // Any panel that hides lifts the shared ban, so the menu keeps one of its own.
+  // The menu is no panel, so it keeps a ban of its own.
   GameScene::Instance().taps.bans.emplace_back([this] { return isShowMenu_; });
   SetUI(false);
   UpdateUI();
@@ -58,7 +58,6 @@ void GameScense_Setting::Toggle() {
   isShowMenu_ = !isShowMenu_;
   SetUI(isShowMenu_);
   UpdateUI();
-  MainGameMgr::Instance().GameScenseBanClickBlock = isShowMenu_;
 }
 
 void GameScense_Setting::SwitchMusic() const {

@@ -1,7 +1,6 @@
 #include "ui/panels/UIBase.h"
 
 #include "engine/fx/Animator.h"
-#include "ui/UIHooks.h"
 
 namespace simmer {
 namespace {
@@ -10,6 +9,11 @@ constexpr float kTransitionSeconds = 0.2f;
 /// A panel's first child is its dimmer and its second the body that pops open.
 constexpr int kBodyIndex = 1;
 
+/// Every panel of the run, so that one hide cannot speak for the others.
+struct Panels {
+  std::vector<Ref<UIBase>> all;
+};
+
 }  // namespace
 
 bool ParseValue(std::string_view text, UIType& type) {
@@ -17,6 +21,9 @@ bool ParseValue(std::string_view text, UIType& type) {
 }
 
 void UIBase::Awake() {
+  auto& all = App::Current().Get<Panels>().all;
+  std::erase(all, nullptr);
+  all.push_back(this);
   canvasGroup = GetNode().Group();
   canvasGroup->alpha = 0;
 }
@@ -27,7 +34,6 @@ void UIBase::Show() {
   transition_ = tween::Fade(GetNode(), 1, kTransitionSeconds);
   canvasGroup->interactable = canvasGroup->blocksRaycasts = true;
   PlayBodyState("Open");
-  UIHooks::Instance().blockBoardTaps(true);
 }
 
 void UIBase::Hide() {
@@ -35,13 +41,25 @@ void UIBase::Hide() {
   PlayBodyState("Close");
   transition_.Stop();
   transition_ = After(kTransitionSeconds, [this] { SetActive(false); });
-  UIHooks::Instance().blockBoardTaps(false);
 }
 
 bool UIBase::IsShowing() const {
   if (!GetNode().IsActive() || GetNode().IsDoomed()) return false;
   const CanvasGroup& group = GetNode().Group();
   return group.alpha > 0 || (group.blocksRaycasts && transition_.IsRunning());
+}
+
+bool UIBase::CatchesTaps() const {
+  if (!GetNode().IsActive() || GetNode().IsDoomed()) return false;
+  for (const Node* node = &GetNode(); node; node = node->Parent()) {
+    if (const auto* group = node->TryGet<CanvasGroup>(); group && !group->blocksRaycasts) return false;
+  }
+  return true;
+}
+
+bool UIBase::AnyCatchesTaps() {
+  return std::ranges::any_of(App::Current().Get<Panels>().all,
+                             [](const UIBase* panel) { return panel && panel->CatchesTaps(); });
 }
 
 void UIBase::PlayBodyState(std::string_view state) const {

@@ -22,6 +22,10 @@ class UIBase : public GetOjbectBace {
 
   /// Whether it is on screen or fading in.
   bool IsShowing() const;
+  /// Shown and catching presses, as a panel is from its show to its hide.
+  bool CatchesTaps() const;
+  /// Whether any panel does: the level's board takes no taps meanwhile.
+  static bool AnyCatchesTaps();
 
   UIType type = UIType::PopUp;
 

@@ -1,5 +1,4 @@
 #include "support/GameTest.h"
-#include "ui/UIHooks.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UIRoot.h"
 
@@ -23,13 +22,8 @@ SIMMER_COMPONENT(ProbePanel);
 
 class Panels : public GameTest {
  protected:
-  void SetUp() override {
-    LaunchStage();
-    UIHooks::Instance().blockBoardTaps = [this](bool block) { blocked = block; };
-  }
+  void SetUp() override { LaunchStage(); }
   UIManager& Ui() { return UIManager::Instance(); }
-
-  bool blocked = false;
 };
 
 TEST_F(Panels, OpenerSetsUpBetweenRefreshAndStartAndThePanelFadesIn) {
@@ -41,12 +35,12 @@ TEST_F(Panels, OpenerSetsUpBetweenRefreshAndStartAndThePanelFadesIn) {
   EXPECT_THAT(panel.steps, ElementsAre("Show", "Refresh", "set-up", "Start"));
 }
 
-TEST_F(Panels, HideTurnsOffLaterUnlessShownAgainAndAnyHideLiftsTheBlock) {
+TEST_F(Panels, HideTurnsOffLaterUnlessShownAgainAndTheLastHideLiftsTheBlock) {
+  EXPECT_FALSE(UIBase::AnyCatchesTaps());
   ProbePanel& panel = Ui().ShowPopUp<ProbePanel>();
   Run("open Showcase");
-  EXPECT_TRUE(blocked);
   Ui().Hide<ProbePanel>();
-  EXPECT_FALSE(blocked);
+  EXPECT_TRUE(UIBase::AnyCatchesTaps()) << "the showcase still covers the board";
   EXPECT_EQ(Run("wait 0.1\npanels"), R"(["Showcase"])");
   EXPECT_THAT(Ui().listQueue, ElementsAre(&panel));
 
@@ -55,6 +49,7 @@ TEST_F(Panels, HideTurnsOffLaterUnlessShownAgainAndAnyHideLiftsTheBlock) {
   EXPECT_TRUE(Ui().listQueue.empty());
 
   Ui().HideAllPopUp();
+  EXPECT_FALSE(UIBase::AnyCatchesTaps());
   game.Wait(0.2);
   EXPECT_FALSE(panel.GetNode().IsActive());
 }
