@@ -3,6 +3,12 @@
 #include "engine/gfx/TexturePage.h"
 
 namespace simmer {
+namespace {
+
+/// A page takes twice its size while it is decoded, so only a few are under way at a time.
+constexpr int kUnderWay = 3;
+
+}  // namespace
 
 void PageCache::Prepare(std::span<const Page> shown) {
   std::vector<Page> missing;
@@ -11,13 +17,25 @@ void PageCache::Prepare(std::span<const Page> shown) {
   int coming = 0;
   for (const Page& page : missing) coming += page->slot.width * page->slot.height;
   ReleaseIdle(shown, kIdlePixels - coming);
-  // A page takes twice its size while it is decoded, so only a few are under way at a time.
-  constexpr int kUnderWay = 3;
+  waited_ = 0;
+  if (covered_) return LoadWhenRead(missing);
+  waited_ = static_cast<int>(missing.size());
   for (int next = 0; next < std::ssize(missing); ++next) {
     for (const Page& page : missing | std::views::drop(next) | std::views::take(kUnderWay)) page->Prefetch();
     missing[next]->Load();
   }
   for (const Page& page : shown) page->Load();
+}
+
+void PageCache::LoadWhenRead(std::span<const Page> missing) {
+  int underWay = 0;
+  for (const Page& page : missing) {
+    if (page->Prefetch()) {
+      page->Load();
+    } else if (++underWay == kUnderWay) {
+      return;
+    }
+  }
 }
 
 void PageCache::ReleaseIdle(std::span<const Page> shown, int room) {
