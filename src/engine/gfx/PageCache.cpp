@@ -28,13 +28,10 @@ void PageCache::Prepare(std::span<const Page> shown) {
 }
 
 void PageCache::LoadWhenRead(std::span<const Page> missing) {
-  int underWay = 0;
+  // One at a time, so that a frame's work over all threads stays that of about one thread.
   for (const Page& page : missing) {
-    if (page->Prefetch()) {
-      page->Load();
-    } else if (++underWay == kUnderWay) {
-      return;
-    }
+    if (!page->Prefetch()) return;
+    page->Load();
   }
 }
 

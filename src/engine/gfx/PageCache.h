@@ -35,7 +35,7 @@ class PageCache {
   /// Keeps the last seen of the pages that are not shown, up to `room` pixels.
   void ReleaseIdle(std::span<const Page> shown, int room);
 
-  /// Starts reading a few of the missing pages, and loads those that are read.
+  /// Loads the missing pages that are read, in turn, and starts reading the next.
   void LoadWhenRead(std::span<const Page> missing);
 
   std::vector<Page> kept_;

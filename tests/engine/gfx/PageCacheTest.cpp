@@ -81,7 +81,7 @@ TEST_F(PageCacheTest, FramesUnderACoverShareTheReadingAndWaitForNone) {
   Show({a, b, c, d});
   EXPECT_EQ(loaded(), "....");
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_LE(reads, 3);
+  EXPECT_LE(reads, 1) << "one page is read at a time";
   open.set_value();
   for (int frame = 0; frame < 1000 && loaded() != "xxxx"; ++frame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
