@@ -18,7 +18,14 @@ void PageCache::Prepare(std::span<const Page> shown) {
   for (const Page& page : missing) coming += page->slot.width * page->slot.height;
   ReleaseIdle(shown, kIdlePixels - coming);
   waited_ = 0;
-  if (covered_) return LoadWhenRead(missing);
+  if (covered_) {
+    LoadWhenRead(missing);
+    // Changes to what is in place go in at once: the cover itself may show them.
+    for (const Page& page : shown) {
+      if (page->IsLoaded()) page->Load();
+    }
+    return;
+  }
   waited_ = static_cast<int>(missing.size());
   for (int next = 0; next < std::ssize(missing); ++next) {
     for (const Page& page : missing | std::views::drop(next) | std::views::take(kUnderWay)) page->Prefetch();

@@ -30,7 +30,21 @@ class PageCacheTest : public testing::Test {
     return marks;
   }
 
+  /// Counts what is put into its textures.
+  struct CountingGraphics : NullGraphics {
+    struct Counted : Texture {
+      explicit Counted(int*& updates) : updates(updates) {}
+      void Update(int, int, const Bitmap&) override {
+        if (updates) ++*updates;
+      }
+      int*& updates;
+    };
+    std::unique_ptr<Texture> CreateTexture(int, int) override { return std::make_unique<Counted>(updates); }
+    int* updates = nullptr;
+  };
+
   NullGraphics device;
+  CountingGraphics counting;
   PageCache cache;
 };
 
@@ -88,6 +102,17 @@ TEST_F(PageCacheTest, FramesUnderACoverShareTheReadingAndWaitForNone) {
     Show({a, b, c, d});
   }
   EXPECT_EQ(loaded(), "xxxx");
+  // A change to a page in place goes in under the cover too, for what the cover shows.
+  int updates = 0;
+  const Page kept =
+      std::make_shared<TexturePage>([] { return Bitmap{}; }, TextureSlot::Alone(counting, 8, 8));
+  counting.updates = &updates;
+  cache.SetCovered(false);
+  Show({kept});
+  cache.SetCovered(true);
+  kept->Update(0, 0, Bitmap::Unfilled(2, 2));
+  Show({kept});
+  EXPECT_EQ(updates, 2);
   // Once uncovered, a frame is whole again.
   cache.SetCovered(false);
   const Page e = NewPage(false, held);
