@@ -3,6 +3,12 @@
 #include "engine/gfx/TexturePage.h"
 
 namespace simmer {
+namespace {
+
+/// A page takes twice its size while it is decoded, so only a few are under way at a time.
+constexpr int kUnderWay = 3;
+
+}  // namespace
 
 void PageCache::Prepare(std::span<const Page> shown) {
   std::vector<Page> missing;
@@ -11,13 +17,29 @@ void PageCache::Prepare(std::span<const Page> shown) {
   int coming = 0;
   for (const Page& page : missing) coming += page->slot.width * page->slot.height;
   ReleaseIdle(shown, kIdlePixels - coming);
-  // A page takes twice its size while it is decoded, so only a few are under way at a time.
-  constexpr int kUnderWay = 3;
+  waited_ = 0;
+  if (covered_) {
+    LoadWhenRead(missing);
+    // Changes to what is in place go in at once: the cover itself may show them.
+    for (const Page& page : shown) {
+      if (page->IsLoaded()) page->Load();
+    }
+    return;
+  }
+  waited_ = static_cast<int>(missing.size());
   for (int next = 0; next < std::ssize(missing); ++next) {
     for (const Page& page : missing | std::views::drop(next) | std::views::take(kUnderWay)) page->Prefetch();
     missing[next]->Load();
   }
   for (const Page& page : shown) page->Load();
+}
+
+void PageCache::LoadWhenRead(std::span<const Page> missing) {
+  // One at a time, so that a frame's work over all threads stays that of about one thread.
+  for (const Page& page : missing) {
+    if (!page->Prefetch()) return;
+    page->Load();
+  }
 }
 
 void PageCache::ReleaseIdle(std::span<const Page> shown, int room) {

@@ -20,8 +20,14 @@ class PageCache {
 
   void Add(Page page, bool kept) { (kept ? kept_ : passing_).push_back(std::move(page)); }
 
-  /// Loads the pages of a frame that is about to be shown, all at once.
+  /// Loads the pages of a frame that is about to be shown, all at once. While the screen is covered, it
+  /// starts reading them on other threads instead and loads only those that are read, so that the frames
+  /// under the cover share the work and the first frame that shows them waits for little.
   void Prepare(std::span<const Page> shown);
+  /// Whether something opaque lies over the whole screen, so that what is under it need not be whole.
+  void SetCovered(bool covered) { covered_ = covered; }
+  /// How many pages the last frame waited to have read.
+  int Waited() const { return waited_; }
   /// Moves the loading of kept pages on, without blocking. False when all are loaded.
   bool WarmUpStep();
 
@@ -29,9 +35,14 @@ class PageCache {
   /// Keeps the last seen of the pages that are not shown, up to `room` pixels.
   void ReleaseIdle(std::span<const Page> shown, int room);
 
+  /// Loads the missing pages that are read, in turn, and starts reading the next.
+  void LoadWhenRead(std::span<const Page> missing);
+
   std::vector<Page> kept_;
   /// Last seen first.
   std::vector<Page> passing_;
+  bool covered_ = false;
+  int waited_ = 0;
 };
 
 }  // namespace simmer

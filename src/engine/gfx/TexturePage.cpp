@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 namespace simmer {
 namespace {
@@ -60,6 +61,35 @@ class Coverage {
   std::vector<float> weights_;
 };
 
+/// Mixes the rows that row `y` covers down into `mixed`, a source row long. With a known number of taps, all
+/// of them are added in one pass, in the same order as one at a time, so the sums are the same.
+template <int kTaps = 0>
+void Down(const Coverage& down, int y, const Bitmap& bitmap, std::span<float> mixed) {
+  const size_t pitch = static_cast<size_t>(bitmap.width) * Bitmap::kChannels;
+  const float* weights = down.Weights(y);
+  const auto line = [&](int tap) {
+    // A tap past the last row weighs nothing; any row will do for it.
+    const int row = std::min(down.First(y) + tap, bitmap.height - 1);
+    return &bitmap.pixels[row * pitch];
+  };
+  if constexpr (kTaps == 0) {
+    std::ranges::fill(mixed, 0.f);
+    for (int tap = 0; tap < down.Taps(); ++tap) {
+      if (weights[tap] == 0) continue;
+      const std::uint8_t* source = line(tap);
+      for (size_t i = 0; i < pitch; ++i) mixed[i] += weights[tap] * source[i];
+    }
+  } else {
+    std::array<const std::uint8_t*, kTaps> lines;
+    for (int tap = 0; tap < kTaps; ++tap) lines[tap] = line(tap);
+    for (size_t i = 0; i < pitch; ++i) {
+      float total = 0;
+      for (int tap = 0; tap < kTaps; ++tap) total += weights[tap] * lines[tap][i];
+      mixed[i] = total;
+    }
+  }
+}
+
 /// Mixes a row across, with as many taps for each pixel as the coverage has.
 template <int kTaps = 0>
 std::uint8_t* Across(const Coverage& across, const float* mixed, int width, std::uint8_t* out) {
@@ -88,12 +118,10 @@ void Shrink(Bitmap& bitmap, int width, int height) {
   std::vector<float> mixed(pitch + static_cast<size_t>(across.Taps()) * kChannels);
   std::uint8_t* out = bitmap.pixels.data();
   for (int y = 0; y < height; ++y) {
-    std::ranges::fill(mixed, 0.f);
-    for (int tap = 0; tap < down.Taps(); ++tap) {
-      const float weight = down.Weights(y)[tap];
-      if (weight == 0) continue;
-      const std::uint8_t* line = &bitmap.pixels[(down.First(y) + tap) * pitch];
-      for (size_t i = 0; i < pitch; ++i) mixed[i] += weight * line[i];
+    switch (down.Taps()) {
+      case 2: Down<2>(down, y, bitmap, std::span(mixed).first(pitch)); break;
+      case 3: Down<3>(down, y, bitmap, std::span(mixed).first(pitch)); break;
+      default: Down(down, y, bitmap, std::span(mixed).first(pitch));
     }
     switch (across.Taps()) {
       case 2: out = Across<2>(across, mixed.data(), width, out); break;

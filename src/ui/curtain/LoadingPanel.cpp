@@ -1,5 +1,7 @@
 #include "ui/curtain/LoadingPanel.h"
 
+#include "engine/gfx/Assets.h"
+#include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Tween.h"
@@ -18,6 +20,11 @@ constexpr float kHoldSeconds = 0.35f;
 void LoadingPanel::Awake() {
   UIBase::Awake();
   SetCover(0);
+}
+
+void LoadingPanel::OnDisable() {
+  UIBase::OnDisable();
+  Sprites().Pages().SetCovered(false);
 }
 
 void LoadingPanel::SetLoadingInfo(std::string sceneName, std::function<void(int)> onStage) {
@@ -60,6 +67,8 @@ void LoadingPanel::SetCover(float cover) {
     door->SetAnchoredPosition({(cover - 1) * door->Size().x * door->Scale().x, 0});
   seal->SetScale(cover);
   seal->Group().alpha = cover;
+  // Under the closed cover, the new scene's pictures load over several frames.
+  Sprites().Pages().SetCovered(cover >= 1);
 }
 
 }  // namespace simmer

@@ -33,6 +33,7 @@ class LoadingPanel : public UIBase {
 
  protected:
   void Awake() override;
+  void OnDisable() override;
 
  private:
   Routine Run(std::string sceneName, std::function<void(int)> onStage);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include "engine/gfx/NullGraphics.h"
 #include "engine/gfx/PageCache.h"
 #include "engine/gfx/TexturePage.h"
@@ -12,9 +16,9 @@ using Page = PageCache::Page;
 class PageCacheTest : public testing::Test {
  protected:
   /// Two such pages may lie idle, but not three.
-  Page NewPage(bool kept = false) {
+  Page NewPage(bool kept = false, std::function<Bitmap()> read = [] { return Bitmap{}; }) {
     const auto page = std::make_shared<TexturePage>(
-        [] { return Bitmap{}; }, TextureSlot::Alone(device, 1000, PageCache::kIdlePixels / 2000));
+        std::move(read), TextureSlot::Alone(device, 1000, PageCache::kIdlePixels / 2000));
     cache.Add(page, kept);
     return page;
   }
@@ -26,7 +30,21 @@ class PageCacheTest : public testing::Test {
     return marks;
   }
 
+  /// Counts what is put into its textures.
+  struct CountingGraphics : NullGraphics {
+    struct Counted : Texture {
+      explicit Counted(int*& updates) : updates(updates) {}
+      void Update(int, int, const Bitmap&) override {
+        if (updates) ++*updates;
+      }
+      int*& updates;
+    };
+    std::unique_ptr<Texture> CreateTexture(int, int) override { return std::make_unique<Counted>(updates); }
+    int* updates = nullptr;
+  };
+
   NullGraphics device;
+  CountingGraphics counting;
   PageCache cache;
 };
 
@@ -57,6 +75,49 @@ TEST_F(PageCacheTest, PagesThatComeInMakeRoomForThemselvesFirst) {
   EXPECT_EQ(loaded(), "..xx.");
   Show({e});
   EXPECT_EQ(loaded(), "..x.x");
+}
+
+TEST_F(PageCacheTest, FramesUnderACoverShareTheReadingAndWaitForNone) {
+  std::promise<void> open;
+  const std::shared_future<void> gate = open.get_future().share();
+  std::atomic<int> reads = 0;
+  // Held until the gate opens; a frame that waited for them would show the pages loaded.
+  const auto held = [&] {
+    ++reads;
+    gate.wait_for(std::chrono::seconds(2));
+    return Bitmap{};
+  };
+  const Page a = NewPage(false, held), b = NewPage(false, held), c = NewPage(false, held),
+             d = NewPage(false, held);
+  const auto loaded = [&] { return Marks({a, b, c, d}); };
+  cache.SetCovered(true);
+  Show({a, b, c, d});
+  Show({a, b, c, d});
+  EXPECT_EQ(loaded(), "....");
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_LE(reads, 1) << "one page is read at a time";
+  open.set_value();
+  for (int frame = 0; frame < 1000 && loaded() != "xxxx"; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Show({a, b, c, d});
+  }
+  EXPECT_EQ(loaded(), "xxxx");
+  // A change to a page in place goes in under the cover too, for what the cover shows.
+  int updates = 0;
+  const Page kept =
+      std::make_shared<TexturePage>([] { return Bitmap{}; }, TextureSlot::Alone(counting, 8, 8));
+  counting.updates = &updates;
+  cache.SetCovered(false);
+  Show({kept});
+  cache.SetCovered(true);
+  kept->Update(0, 0, Bitmap::Unfilled(2, 2));
+  Show({kept});
+  EXPECT_EQ(updates, 2);
+  // Once uncovered, a frame is whole again.
+  cache.SetCovered(false);
+  const Page e = NewPage(false, held);
+  Show({a, e});
+  EXPECT_EQ(Marks({a, e}), "xx");
 }
 
 }  // namespace

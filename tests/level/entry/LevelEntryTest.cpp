@@ -1,6 +1,9 @@
+#include "engine/gfx/Assets.h"
+#include "engine/gfx/TexturePage.h"
 #include "engine/ui/InputField.h"
 #include "level/LevelTest.h"
 #include "level/entry/GameLevelState.h"
+#include "level/entry/LevelEntry.h"
 #include "level/mode/MainGame.h"
 #include "level/panels/Gamepanel_exit.h"
 #include "restaurant/GameControlMgr.h"
@@ -36,6 +39,24 @@ TEST_F(LevelEntryTest, TheStartPanelStartsPlayEvenRightAfterAnotherEntry) {
   Run("wait 0.5\nready");
   EXPECT_TRUE(Scene().gameStarted);
   EXPECT_TRUE(MainGameMgr::Instance().IsRunningGameScense.Get());
+}
+
+TEST_F(LevelEntryTest, TheLevelsPicturesLoadUnderTheCurtainAndItOpensOnAWholeFrame) {
+  LaunchInRestaurant(1);
+  std::optional<int> waitedOnFirstFrame;
+  bool whole = false;
+  game.afterFrame = [&] {
+    const DrawList& frame = game.Running().Prepare();
+    if (GameScene::Existing() && !waitedOnFirstFrame) waitedOnFirstFrame = Sprites().Pages().Waited();
+    whole = std::ranges::all_of(frame.Pages(), &TexturePage::IsLoaded);
+  };
+  UIManager::Instance().HideAllPopUp();
+  MainGameMgr::Instance().IsRunningGameScense.Set(true);
+  LevelEntry::Instance().Enter(2);
+  Run("until_scene GameScene\nready");
+  game.afterFrame = nullptr;
+  EXPECT_EQ(waitedOnFirstFrame, 0) << "the first frame of the level, under the curtain, waits for no picture";
+  EXPECT_TRUE(whole);
 }
 
 TEST_F(LevelEntryTest, AStartPanelThatRefusesCanBeClosed) {
