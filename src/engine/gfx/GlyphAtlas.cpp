@@ -50,8 +50,9 @@ GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size
   if (bitmap.width > 0) {
     const std::optional<Rect> uv = leftOut_ ? std::nullopt : Store(bitmap);
     if (!uv) {
-      // The frame is drawn again on a page started anew, which copies the glyph rather than rasterising it.
-      keptBefore_[key] = coverage ? std::move(*coverage) : Keep(picture);
+      // The frame is drawn again on a page started anew, which copies the glyph rather than rasterising it:
+      // what is kept of this page is kept of the last one then.
+      kept_[key] = coverage ? std::move(*coverage) : Keep(picture);
       return {};
     }
     const Vec2 extent{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
