@@ -37,12 +37,16 @@ void Game::Frame(float seconds) {
 const DrawList& Game::Draw() {
   const Vec2 screen = graphics_.ScreenSize();
   const Rect area = Viewport(screen);
-  drawList_.SetViewport({{}, screen});
-  GameFont().BeginFrame();
   Sprites().FollowScreen(area.Size().x / DrawList::kReferenceSize.x);
-  if (area.min.x > 0) DrawSideBars(area, screen.x);
-  drawList_.Narrow(area);
-  app.Get<Compositor>().Draw(drawList_);
+  // A frame whose new text finds no room beside the old is drawn again, once the list that held the glyph
+  // page is cleared and the page starts anew.
+  for (bool first = true; first || GameFont().DrawAgain(); first = false) {
+    drawList_.SetViewport({{}, screen});
+    GameFont().BeginFrame(first);
+    if (area.min.x > 0) DrawSideBars(area, screen.x);
+    drawList_.Narrow(area);
+    app.Get<Compositor>().Draw(drawList_);
+  }
   return drawList_;
 }
 

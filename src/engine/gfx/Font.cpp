@@ -152,7 +152,9 @@ void Font::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style
   });
 }
 
-void Font::BeginFrame() { atlas_->BeginFrame(); }
+void Font::BeginFrame(bool mayDrawAgain) { atlas_->BeginFrame(mayDrawAgain); }
+
+bool Font::DrawAgain() const { return atlas_->DrawAgain(); }
 
 Typeface& Font::Face() {
   if (!typeface_) {

@@ -32,8 +32,10 @@ class Font {
   /// that size, so that text that pops in is rasterised once, and sharp where it stops.
   void Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, const Affine& toScreen,
             Rect box, Color tint, float settling = 1);
-  /// Told before each frame is drawn.
-  void BeginFrame();
+  /// Told before each frame is drawn, and before it is drawn again: see GlyphAtlas::BeginFrame().
+  void BeginFrame(bool mayDrawAgain = false);
+  /// Whether the frame left out text for want of room, and is to be drawn again.
+  bool DrawAgain() const;
   const GlyphAtlas& Glyphs() const { return *atlas_; }
 
  private:

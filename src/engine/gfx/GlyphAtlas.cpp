@@ -48,8 +48,15 @@ GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t code, float size
   const auto& [bitmap, offset] = picture;
   Glyph glyph;
   if (bitmap.width > 0) {
+    const std::optional<Rect> uv = leftOut_ ? std::nullopt : Store(bitmap);
+    if (!uv) {
+      // The frame is drawn again on a page started anew, which copies the glyph rather than rasterising it:
+      // what is kept of this page is kept of the last one then.
+      kept_[key] = coverage ? std::move(*coverage) : Keep(picture);
+      return {};
+    }
     const Vec2 extent{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-    glyph = {{(offset + kInset) / em, (offset + extent - kInset) / em}, Store(bitmap)};
+    glyph = {{(offset + kInset) / em, (offset + extent - kInset) / em}, *uv};
     kept_[key] = coverage ? std::move(*coverage) : Keep(picture);
     ++counts_.stored;
   }
@@ -97,9 +104,13 @@ GlyphPicture GlyphAtlas::Picture(const Coverage& coverage) {
   return {std::move(bitmap), coverage.offset};
 }
 
-Rect GlyphAtlas::Store(const Bitmap& bitmap) {
+std::optional<Rect> GlyphAtlas::Store(const Bitmap& bitmap) {
   auto place = FindPlace(bitmap.width, bitmap.height);
   if (!place) {
+    if (mayLeaveOut_) {
+      leftOut_ = true;
+      return std::nullopt;
+    }
     StartPage();
     place = FindPlace(bitmap.width, bitmap.height);
   }
@@ -107,8 +118,8 @@ Rect GlyphAtlas::Store(const Bitmap& bitmap) {
   Take(left, top, bitmap.width, bitmap.height);
   page_->Update(left, top, bitmap);
   const auto uv = [](float x, float y) { return Vec2{x / kPageWidth, y / kPageHeight}; };
-  return {uv(left + kInset.x, top + bitmap.height - kInset.y),
-          uv(left + bitmap.width - kInset.x, top + kInset.y)};
+  return Rect{uv(left + kInset.x, top + bitmap.height - kInset.y),
+              uv(left + bitmap.width - kInset.x, top + kInset.y)};
 }
 
 std::optional<std::pair<int, int>> GlyphAtlas::FindPlace(int width, int height) const {
@@ -140,12 +151,16 @@ void GlyphAtlas::MakeRoom() {
   if (pageAtHome_.expired()) StartPage();
 }
 
-void GlyphAtlas::BeginFrame() {
+void GlyphAtlas::BeginFrame(bool mayDrawAgain) {
   // Between frames nothing else holds the page at home. Starting it anew then, rather than in the middle of
   // a frame, spares that frame a second page for its rest: half a page is left for the next screen's glyphs.
+  // A screen with more new glyphs than that is drawn twice in its first frame, and the page starts anew
+  // between the two.
+  const bool drawnAgain = std::exchange(leftOut_, false);
   const bool betweenFrames = page_ && page_.use_count() == 1;
   const bool someUnshown = shown_ < glyphs_.size();
-  if (betweenFrames && someUnshown && UsedHeight() > kPageHeight / 2) StartPage();
+  if (drawnAgain || (betweenFrames && someUnshown && UsedHeight() > kPageHeight / 2)) StartPage();
+  mayLeaveOut_ = mayDrawAgain && !drawnAgain;
   ++frame_;
   shown_ = 0;
 }

@@ -39,7 +39,12 @@ class GlyphAtlas {
   const std::shared_ptr<TexturePage>& Page() const { return page_; }
   /// Told before a frame draws its first text. A page that is half full starts anew then, if the last
   /// frame left some of its glyphs unshown: one that holds only what is shown would come back the same.
-  void BeginFrame();
+  /// A frame that `mayDrawAgain` leaves out the new glyphs that find no room beside the old ones, rather
+  /// than taking a second page for its rest, and is drawn again: see DrawAgain().
+  void BeginFrame(bool mayDrawAgain = false);
+  /// Whether the frame left glyphs out. The next BeginFrame() then starts the page anew, and that drawing
+  /// takes a second page for what does not fit on a whole one.
+  bool DrawAgain() const { return leftOut_; }
   /// What the atlas has done since it was made.
   struct Counts {
     /// The first page included.
@@ -80,8 +85,8 @@ class GlyphAtlas {
   static Coverage Keep(const GlyphPicture& picture);
   static GlyphPicture Picture(const Coverage& coverage);
 
-  /// Copies a picture onto the page and returns its texture coordinates.
-  Rect Store(const Bitmap& bitmap);
+  /// Copies a picture onto the page and returns its texture coordinates; none when it is left out.
+  std::optional<Rect> Store(const Bitmap& bitmap);
   /// The top left corner of the lowest place, then the leftmost, where a picture of that size fits on the
   /// skyline; none when the page has no room for it.
   std::optional<std::pair<int, int>> FindPlace(int width, int height) const;
@@ -103,6 +108,9 @@ class GlyphAtlas {
   std::uint64_t frame_ = 1;
   /// How many of the glyphs on the page this frame found.
   std::size_t shown_ = 0;
+  /// Whether this frame leaves out what finds no room, and whether it has.
+  bool mayLeaveOut_ = false;
+  bool leftOut_ = false;
   Counts counts_;
   std::unordered_map<std::uint64_t, GlyphPicture> ahead_;
   /// Of the glyphs on the page, and of those on the pages before it that are not on it.

@@ -110,5 +110,49 @@ TEST_F(DrawListTest, TextThatOutgrowsAGlyphPageIsStillDrawnWhole) {
   EXPECT_EQ(list.Batches().front().sheet, glyphSlot.sheet) << "the next frame is back on the shared sheet";
 }
 
+TEST_F(DrawListTest, AScreenWhoseTextFindsNoRoomBesideTheLastIsDrawnAgainOnOnePage) {
+  struct Frame {
+    int pagesStarted;
+    size_t corners;
+    bool onTheSharedSheet;
+  };
+  // A screen is a text at a run of sizes, each of which brings its own glyphs. The first fills under half
+  // the page, and the next needs most of a page to itself.
+  constexpr float kFirstSizes[] = {60, 100};
+  constexpr int kSizes = 40;
+  constexpr size_t kCorners = kSizes * 2 * 4;
+  for (const bool mayDrawAgain : {false, true}) {
+    SCOPED_TRACE(mayDrawAgain ? "drawn again" : "a second page for the rest of the frame");
+    Font font{files, device, glyphSlot};
+    const auto frame = [&](float firstSize) {
+      const int started = font.Glyphs().Counted().pagesStarted;
+      for (bool first = true; first || font.DrawAgain(); first = false) {
+        list.Clear();
+        font.BeginFrame(mayDrawAgain && first);
+        for (int i = 0; i < kSizes; ++i) {
+          const TextStyle style{.size = firstSize + i};
+          font.Draw(list, font.Layout("锅底", style, 0), style, {}, list.Viewport(), {});
+        }
+      }
+      size_t corners = 0;
+      bool shared = true;
+      for (const Batch& batch : list.Batches()) {
+        corners += batch.vertices.size();
+        shared = shared && batch.sheet == glyphSlot.sheet;
+      }
+      return Frame{font.Glyphs().Counted().pagesStarted - started, corners, shared};
+    };
+    frame(kFirstSizes[0]);
+    const Frame change = frame(kFirstSizes[1]);
+    EXPECT_EQ(change.corners, kCorners) << "the new screen is whole in its first frame";
+    EXPECT_EQ(change.onTheSharedSheet, mayDrawAgain) << "rather than on a page of its own for the rest";
+    const Frame next = frame(kFirstSizes[1]);
+    EXPECT_EQ(next.corners, kCorners);
+    EXPECT_TRUE(next.onTheSharedSheet);
+    EXPECT_EQ(change.pagesStarted + next.pagesStarted, mayDrawAgain ? 1 : 2);
+    EXPECT_EQ(frame(kFirstSizes[1]).pagesStarted, 0) << "at rest";
+  }
+}
+
 }  // namespace
 }  // namespace simmer
