@@ -136,8 +136,10 @@ void Board::EarnBooster(int size, int cell, BlockType block, Report& report) {
 // Settling
 
 Report Board::ApplyGravity() {
+  // Enough for most settles, and small enough to stay on the allocator's fast path.
+  constexpr int kUsualEvents = 32;
   Report report;
-  report.events.reserve(grid_.Size() / 2);
+  report.events.reserve(kUsualEvents);
   Fall(report);
   Refill(report);
   return report;
