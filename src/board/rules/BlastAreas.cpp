@@ -1,5 +1,7 @@
 #include "board/rules/BlastAreas.h"
 
+#include "board/rules/Reached.h"
+
 namespace simmer::rules {
 namespace {
 
@@ -9,7 +11,7 @@ constexpr int kDoubleDynamiteReach = 3;
 /// Lists the pieces of shapes laid around one cell, each piece once.
 class Area {
  public:
-  Area(const Grid& grid, int cell) : grid_(grid), x_(grid.X(cell)), y_(grid.Y(cell)) {}
+  Area(const Grid& grid, int cell) : grid_(grid), x_(grid.X(cell)), y_(grid.Y(cell)), reached_(grid.Size()) {}
 
   /// The rows at these offsets, column by column.
   Area& Rows(std::initializer_list<int> offsets) {
@@ -38,13 +40,13 @@ class Area {
 
   /// Every block of the colour, then the centre.
   Area& Color(ColorBlockType color) {
-    pieces_ = grid_.Select([&](const Piece& piece) { return piece.Is(BlockOf(color)); });
+    Keep(grid_.Select([&](const Piece& piece) { return piece.Is(BlockOf(color)); }));
     AddTile(x_, y_);
     return *this;
   }
 
   Area& EveryBlock() {
-    pieces_ = grid_.Select([](const Piece& piece) { return piece.IsBlock() && CanBlast(piece); });
+    Keep(grid_.Select([](const Piece& piece) { return piece.IsBlock() && CanBlast(piece); }));
     return *this;
   }
 
@@ -55,15 +57,23 @@ class Area {
     return piece && !piece.Is(BlockType::Empty) && !piece.Is(BlockType::Collectable);
   }
 
+  /// Each cell holds one piece, so a cell that is listed once is a piece that is listed once.
   void AddTile(int x, int y) {
     if (!grid_.Contains(x, y)) return;
     const int cell = grid_.CellAt(x, y);
-    if (CanBlast(grid_[cell])) AddOnce(pieces_, grid_.Ref(cell));
+    if (CanBlast(grid_[cell]) && reached_.Mark(cell)) pieces_.push_back(grid_.Ref(cell));
+  }
+
+  /// Starts the area with pieces of distinct cells.
+  void Keep(PieceList selected) {
+    pieces_ = std::move(selected);
+    for (const PieceRef piece : pieces_) reached_.Mark(piece.cell);
   }
 
   const Grid& grid_;
   int x_;
   int y_;
+  Reached reached_;
   PieceList pieces_;
 };
 

@@ -81,6 +81,7 @@ int Board::Hit(int cell, Report& report) {
   Piece& piece = grid_[cell];
   if (piece.Is(BlockType::Shell) && !piece.IsOpenShell()) {
     piece.shell = ShellPhase::JustOpened;
+    shellsOpen_ = true;
     report.Add(ShellOpened, piece, cell);
     return 0;
   }
@@ -107,11 +108,16 @@ int Board::DestroyIce(int cell, Report& report) {
 }
 
 void Board::CloseShells(Report& report) {
+  if (!std::exchange(shellsOpen_, false)) return;
   for (int cell = 0; cell < grid_.Size(); ++cell) {
     Piece& piece = grid_[cell];
     if (!piece.IsOpenShell()) continue;
     piece.shell = piece.shell == ShellPhase::JustOpened ? ShellPhase::Open : ShellPhase::Closed;
-    if (!piece.IsOpenShell()) report.Add(ShellClosed, piece, cell);
+    if (piece.IsOpenShell()) {
+      shellsOpen_ = true;
+    } else {
+      report.Add(ShellClosed, piece, cell);
+    }
   }
 }
 
@@ -130,8 +136,10 @@ void Board::EarnBooster(int size, int cell, BlockType block, Report& report) {
 // Settling
 
 Report Board::ApplyGravity() {
+  // Enough for most settles, and small enough to stay on the allocator's fast path.
+  constexpr int kUsualEvents = 32;
   Report report;
-  report.events.reserve(grid_.Size() / 2);
+  report.events.reserve(kUsualEvents);
   Fall(report);
   Refill(report);
   return report;
@@ -140,6 +148,7 @@ Report Board::ApplyGravity() {
 void Board::Fall(Report& report) {
   const int width = grid_.Width();
   for (int x = 0; x < width; ++x) {
+    if (IsFull(x)) continue;
     int landing = kNoCell;
     for (int cell = grid_.CellAt(x, grid_.Height() - 1); cell >= 0; cell -= width) {
       if (!grid_[cell]) {
@@ -155,11 +164,19 @@ void Board::Fall(Report& report) {
   }
 }
 
+bool Board::IsFull(int x) const {
+  for (int cell = x; cell < grid_.Size(); cell += grid_.Width()) {
+    if (!grid_[cell]) return false;
+  }
+  return true;
+}
+
 void Board::Refill(Report& report) {
   for (int x = 0; x < grid_.Width(); ++x) RefillColumn(x, report);
 }
 
 void Board::RefillColumn(int x, Report& report) {
+  if (IsFull(x)) return;
   int vacant = 0;
   for (int cell = x; cell < grid_.Size() && !IsFixed(grid_[cell].block); cell += grid_.Width()) {
     if (!grid_[cell]) ++vacant;

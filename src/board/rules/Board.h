@@ -106,6 +106,8 @@ class Board {
 
   void EarnBooster(int size, int cell, BlockType block, Report& report);
   void PlaceBooster(BoosterType type, int cell, Report& report);
+  /// Whether no cell of the column awaits a piece, so that nothing falls or drops into it.
+  bool IsFull(int x) const;
   void RefillColumn(int x, Report& report);
   int BottomCell(int x) const;
   PieceList Draw(PieceList from, int count);
@@ -121,6 +123,8 @@ class Board {
   Chance chance_;
   PieceId lastId_ = kNoPiece;
   int owedCollectables_;
+  /// Whether a shell may be open, so that closing them has anything to do.
+  bool shellsOpen_ = false;
 };
 
 }  // namespace simmer::rules

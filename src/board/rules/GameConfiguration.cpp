@@ -23,13 +23,15 @@ std::optional<BoosterType> GameConfiguration::GetCanCombinType(int size) const {
   return last;
 }
 
-std::vector<BoosterType> GameConfiguration::BoostersEarnedBy(int size) const {
-  std::vector<BoosterType> best;
+BoosterChoices GameConfiguration::BoostersEarnedBy(int size) const {
+  std::optional<int> highest;
   for (const BoosterType type : kBoosterTypes) {
     const int needed = boosterNeededMatches[type];
-    if (needed > size) continue;
-    if (!best.empty() && needed > boosterNeededMatches[best.front()]) best.clear();
-    if (best.empty() || needed == boosterNeededMatches[best.front()]) best.push_back(type);
+    if (needed <= size && (!highest || needed > *highest)) highest = needed;
+  }
+  BoosterChoices best;
+  for (const BoosterType type : kBoosterTypes) {
+    if (highest && boosterNeededMatches[type] == *highest) best.types[best.count++] = type;
   }
   return best;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
@@ -32,6 +33,17 @@ struct IapItem {
   int numCoins = 0;
 };
 
+/// Booster kinds, each at most once, in the order of `kBoosterTypes`.
+struct BoosterChoices {
+  const BoosterType* begin() const { return types.data(); }
+  const BoosterType* end() const { return types.data() + count; }
+  std::size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+
+  std::array<BoosterType, kBoosterTypes.size()> types{};
+  std::size_t count = 0;
+};
+
 /// The board kit's settings: scores, the group sizes that earn boosters, and what a continue buys.
 struct GameConfiguration {
   /// The first override of the kind, or the default score.
@@ -40,7 +52,7 @@ struct GameConfiguration {
   /// The booster that a group of `size` blocks is previewed with: the last one that it is large enough for.
   std::optional<BoosterType> GetCanCombinType(int size) const;
   /// The boosters with the highest threshold that a group of `size` blocks reaches; it earns one of them.
-  std::vector<BoosterType> BoostersEarnedBy(int size) const;
+  BoosterChoices BoostersEarnedBy(int size) const;
 
   int maxLives = 0;
   int timeToNextLife = 0;

@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "board/rules/Reached.h"
+
 namespace simmer::rules {
+namespace {
+
+void AddMatches(const Grid& grid, int cell, Reached& reached, PieceList& group) {
+  if (!reached.Mark(cell)) return;
+  group.push_back(grid.Ref(cell));
+  for (const int side : grid.Neighbours(cell)) {
+    if (grid[side].Is(grid[cell].block)) AddMatches(grid, side, reached, group);
+  }
+}
+
+}  // namespace
 
 Grid::Sides Grid::Neighbours(int cell) const {
   Sides sides;
@@ -36,15 +49,9 @@ PieceList Grid::GetMatches(int cell) const {
   PieceList group;
   if (!HasMatch(cell)) return group;
   group.reserve(kUsualSize);
-  AddMatches(cell, group);
+  Reached reached(Size());
+  AddMatches(*this, cell, reached, group);
   return group;
-}
-
-void Grid::AddMatches(int cell, PieceList& group) const {
-  if (!AddOnce(group, Ref(cell))) return;
-  for (const int side : Neighbours(cell)) {
-    if ((*this)[side].Is((*this)[cell].block)) AddMatches(side, group);
-  }
 }
 
 bool Grid::HasMatch(int cell) const {

@@ -70,8 +70,6 @@ class Grid {
     bool hasIce = false;
   };
 
-  void AddMatches(int cell, PieceList& group) const;
-
   int width_;
   int height_;
   std::vector<Cell> cells_;

@@ -1,3 +1,6 @@
+#include <numeric>
+
+#include "board/rules/BlastAreas.h"
 #include "board/rules/Board.h"
 #include "board/rules/SketchedBoard.h"
 
@@ -117,6 +120,26 @@ TEST(BoardTest, AGroupIsFoundAgainAfterItsPiecesFellOrLeft) {
   const Report report = board.ClearGroup(group);
   EXPECT_THAT(CellsOf(report, Broken), ElementsAre(3, 4));
   EXPECT_EQ(board.State().collectedBlocks[BlockType::Block2], 3);
+}
+
+TEST(BoardTest, SearchesListEachCellOnceOnABoardLargerThanAnyLevel) {
+  Sketch rows(20, std::string(30, '1'));
+  rows.back().back() = '@';
+  const Board board = SketchedBoard(rows);
+  const int last = board.Cells().Size() - 1;
+  const auto cells = [](PieceList pieces) {
+    std::vector<int> sorted;
+    for (const PieceRef piece : pieces) sorted.push_back(piece.cell);
+    std::ranges::sort(sorted);
+    return sorted;
+  };
+  std::vector<int> every(board.Cells().Size());
+  std::iota(every.begin(), every.end(), 0);
+
+  const PieceList group = board.Cells().GetMatches(last - 1);
+  EXPECT_EQ(group.front().cell, last - 1);
+  EXPECT_EQ(cells(group), std::vector(every.begin(), every.end() - 1));
+  EXPECT_EQ(cells(Resolve(board.Cells(), last)), every);
 }
 
 TEST(BoardTest, CollectablesLeaveAtTheBottomAndComeNoMoreThanOwed) {
