@@ -135,20 +135,40 @@ void Board::EarnBooster(int size, int cell, BlockType block, Report& report) {
 
 // Settling
 
+/// Columns as bits. One past the bits always counts as open, which costs a scan and changes nothing.
+class Board::OpenColumns {
+ public:
+  void Add(int x) {
+    if (x < kBits) bits_ |= std::uint64_t{1} << x;
+  }
+  bool Has(int x) const { return x >= kBits || (bits_ >> x & 1) != 0; }
+
+ private:
+  static constexpr int kBits = 64;
+  std::uint64_t bits_ = 0;
+};
+
 Report Board::ApplyGravity() {
   // Enough for most settles, and small enough to stay on the allocator's fast path.
   constexpr int kUsualEvents = 32;
   Report report;
   report.events.reserve(kUsualEvents);
-  Fall(report);
-  Refill(report);
+  OpenColumns open;
+  Fall(report, open);
+  Refill(report, open);
   return report;
 }
 
 void Board::Fall(Report& report) {
+  OpenColumns open;
+  Fall(report, open);
+}
+
+void Board::Fall(Report& report, OpenColumns& open) {
   const int width = grid_.Width();
   for (int x = 0; x < width; ++x) {
     if (IsFull(x)) continue;
+    open.Add(x);
     int landing = kNoCell;
     for (int cell = grid_.CellAt(x, grid_.Height() - 1); cell >= 0; cell -= width) {
       if (!grid_[cell]) {
@@ -172,11 +192,18 @@ bool Board::IsFull(int x) const {
 }
 
 void Board::Refill(Report& report) {
-  for (int x = 0; x < grid_.Width(); ++x) RefillColumn(x, report);
+  for (int x = 0; x < grid_.Width(); ++x) {
+    if (!IsFull(x)) RefillColumn(x, report);
+  }
+}
+
+void Board::Refill(Report& report, const OpenColumns& open) {
+  for (int x = 0; x < grid_.Width(); ++x) {
+    if (open.Has(x)) RefillColumn(x, report);
+  }
 }
 
 void Board::RefillColumn(int x, Report& report) {
-  if (IsFull(x)) return;
   int vacant = 0;
   for (int cell = x; cell < grid_.Size() && !IsFixed(grid_[cell].block); cell += grid_.Width()) {
     if (!grid_[cell]) ++vacant;

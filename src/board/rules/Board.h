@@ -108,6 +108,10 @@ class Board {
   void PlaceBooster(BoosterType type, int cell, Report& report);
   /// Whether no cell of the column awaits a piece, so that nothing falls or drops into it.
   bool IsFull(int x) const;
+  /// The columns that are not full, as the fall found them: it moves gaps only up their own column.
+  class OpenColumns;
+  void Fall(Report& report, OpenColumns& open);
+  void Refill(Report& report, const OpenColumns& open);
   void RefillColumn(int x, Report& report);
   int BottomCell(int x) const;
   PieceList Draw(PieceList from, int count);
