@@ -44,7 +44,9 @@ Blast::Blast(Board& board, int cell)
       tapped_(board.Cells()[cell]),
       origin_(cell),
       group_(CombinProp::GetConnectInfo(board.Cells(), cell)),
-      combinType_(CombinProp::GetCombinType(board.Cells(), group_)) {
+      combinType_(CombinProp::GetCombinType(board.Cells(), group_)),
+      listed_(board.Cells().Size()) {
+  blocksToDestroy_.reserve(Cells().Size());
   const auto bomb = std::ranges::find_if(
       group_, [&](PieceRef member) { return Cells()[member.cell].Is(BoosterType::ColorBomb); });
   if (bomb != group_.end()) color_ = Cells()[bomb->cell].color;
@@ -105,7 +107,7 @@ void Blast::DestroyBoosterRecursive(int cell) {
   DestoryListSort(Cells(), area, cell);
   AddOnce(usedBoosters_, Cells().Ref(cell));
   for (const PieceRef piece : area) {
-    if (!Cells()[piece.cell].isBooster || Holds(usedBoosters_, piece.id)) AddOnce(blocksToDestroy_, piece);
+    if (!Cells()[piece.cell].isBooster || Holds(usedBoosters_, piece.id)) Target(piece);
   }
   for (const PieceRef piece : area) {
     const Piece& reached = Cells()[piece.cell];
@@ -116,10 +118,14 @@ void Blast::DestroyBoosterRecursive(int cell) {
 
 void Blast::DestroyBoosterCombin(PieceList area) {
   DestoryListSort(Cells(), area, origin_);
-  blocksToDestroy_ = area;
+  for (const PieceRef piece : area) Target(piece);
   for (const PieceRef piece : area) {
     if (Cells()[piece.cell].isBooster && AddOnce(usedBoosters_, piece)) DestroyBoosterRecursive(piece.cell);
   }
+}
+
+void Blast::Target(PieceRef piece) {
+  if (listed_.Mark(piece.cell)) blocksToDestroy_.push_back(piece);
 }
 
 Report Blast::Destroy(int index) {

@@ -2,6 +2,7 @@
 
 #include "board/rules/Board.h"
 #include "board/rules/CombinProp.h"
+#include "board/rules/Reached.h"
 
 namespace simmer::rules {
 
@@ -56,6 +57,9 @@ class Blast {
   bool Converts() const;
   void DestroyBoosterRecursive(int cell);
   void DestroyBoosterCombin(PieceList area);
+  /// Lists a piece to destroy, once. The list is made in one go, on a board that stands still, so a cell
+  /// names a piece.
+  void Target(PieceRef piece);
 
   Board* board_;
   Piece tapped_;
@@ -64,6 +68,7 @@ class Blast {
   CombinProp::CombinType combinType_;
   ColorBlockType color_ = ColorBlockType::ColorBlock1;
   PieceList conversions_;
+  Reached listed_;
   PieceList blocksToDestroy_;
   PieceList usedBoosters_;
   PieceList obstaclesHit_;

@@ -11,7 +11,10 @@ constexpr int kDoubleDynamiteReach = 3;
 /// Lists the pieces of shapes laid around one cell, each piece once.
 class Area {
  public:
-  Area(const Grid& grid, int cell) : grid_(grid), x_(grid.X(cell)), y_(grid.Y(cell)), reached_(grid.Size()) {}
+  /// An area lists each cell at most once, so room for all of them is its one allocation.
+  Area(const Grid& grid, int cell) : grid_(grid), x_(grid.X(cell)), y_(grid.Y(cell)), reached_(grid.Size()) {
+    pieces_.reserve(grid.Size());
+  }
 
   /// The rows at these offsets, column by column.
   Area& Rows(std::initializer_list<int> offsets) {
@@ -40,13 +43,17 @@ class Area {
 
   /// Every block of the colour, then the centre.
   Area& Color(ColorBlockType color) {
-    Keep(grid_.Select([&](const Piece& piece) { return piece.Is(BlockOf(color)); }));
+    for (int cell = 0; cell < grid_.Size(); ++cell) {
+      if (grid_[cell].Is(BlockOf(color))) AddCell(cell);
+    }
     AddTile(x_, y_);
     return *this;
   }
 
   Area& EveryBlock() {
-    Keep(grid_.Select([](const Piece& piece) { return piece.IsBlock() && CanBlast(piece); }));
+    for (int cell = 0; cell < grid_.Size(); ++cell) {
+      if (grid_[cell].IsBlock()) AddCell(cell);
+    }
     return *this;
   }
 
@@ -57,17 +64,13 @@ class Area {
     return piece && !piece.Is(BlockType::Empty) && !piece.Is(BlockType::Collectable);
   }
 
-  /// Each cell holds one piece, so a cell that is listed once is a piece that is listed once.
   void AddTile(int x, int y) {
-    if (!grid_.Contains(x, y)) return;
-    const int cell = grid_.CellAt(x, y);
-    if (CanBlast(grid_[cell]) && reached_.Mark(cell)) pieces_.push_back(grid_.Ref(cell));
+    if (grid_.Contains(x, y)) AddCell(grid_.CellAt(x, y));
   }
 
-  /// Starts the area with pieces of distinct cells.
-  void Keep(PieceList selected) {
-    pieces_ = std::move(selected);
-    for (const PieceRef piece : pieces_) reached_.Mark(piece.cell);
+  /// Each cell holds one piece, so a cell that is listed once is a piece that is listed once.
+  void AddCell(int cell) {
+    if (CanBlast(grid_[cell]) && reached_.Mark(cell)) pieces_.push_back(grid_.Ref(cell));
   }
 
   const Grid& grid_;
