@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace simmer {
 
-enum class BlockType {
+enum class BlockType : std::uint8_t {
   Block1,
   Block2,
   Block3,
@@ -31,9 +32,16 @@ enum class BlockType {
   Shell,
   Mushroom
 };
-enum class ColorBlockType { ColorBlock1, ColorBlock2, ColorBlock3, ColorBlock4, ColorBlock5, ColorBlock6 };
+enum class ColorBlockType : std::uint8_t {
+  ColorBlock1,
+  ColorBlock2,
+  ColorBlock3,
+  ColorBlock4,
+  ColorBlock5,
+  ColorBlock6
+};
 enum class BlockerType { None, Ice };
-enum class BoosterType { HorizontalBomb, VerticalBomb, Dynamite, ColorBomb };
+enum class BoosterType : std::uint8_t { HorizontalBomb, VerticalBomb, Dynamite, ColorBomb };
 enum class LimitType { Moves, Time };
 
 inline constexpr int kBlockTypeCount = static_cast<int>(BlockType::Mushroom) + 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "board/rules/Piece.h"
@@ -8,7 +9,7 @@ namespace simmer::rules {
 
 /// One thing that happened to a piece.
 struct Event {
-  enum class Kind {
+  enum class Kind : std::uint8_t {
     IceBroken,    ///< The cover of `cell` broke; `piece` lay under it.
     Broken,       ///< Burst and left the board.
     Damaged,      ///< A box or mushroom took a hit and has `piece.hitsLeft` more to take.
