@@ -92,7 +92,7 @@ int Board::Hit(int cell, Report& report) {
 }
 
 int Board::DestroyTileEntity(int cell, Report& report) {
-  const Piece piece = std::exchange(grid_[cell], {});
+  const Piece piece = Take(cell);
   report.Add(Broken, piece, cell);
   if (piece.isBooster) return Config().GetScore(piece.booster);
   state_.Update_CollectedBlocks(piece.block, 1);
@@ -121,8 +121,13 @@ void Board::CloseShells(Report& report) {
   }
 }
 
+Piece Board::Take(int cell) {
+  openColumns_.Open(grid_.X(cell));
+  return std::exchange(grid_[cell], {});
+}
+
 void Board::Remove(int cell, Report& report) {
-  if (grid_[cell]) report.Add(Removed, std::exchange(grid_[cell], {}), cell);
+  if (grid_[cell]) report.Add(Removed, Take(cell), cell);
 }
 
 void Board::EarnBooster(int size, int cell, BlockType block, Report& report) {
@@ -135,47 +140,31 @@ void Board::EarnBooster(int size, int cell, BlockType block, Report& report) {
 
 // Settling
 
-/// Columns as bits. One past the bits always counts as open, which costs a scan and changes nothing.
-class Board::OpenColumns {
- public:
-  void Add(int x) {
-    if (x < kBits) bits_ |= std::uint64_t{1} << x;
-  }
-  bool Has(int x) const { return x >= kBits || (bits_ >> x & 1) != 0; }
-
- private:
-  static constexpr int kBits = 64;
-  std::uint64_t bits_ = 0;
-};
-
 Report Board::ApplyGravity() {
   // Enough for most settles, and small enough to stay on the allocator's fast path.
   constexpr int kUsualEvents = 32;
   Report report;
   report.events.reserve(kUsualEvents);
-  OpenColumns open;
-  Fall(report, open);
-  Refill(report, open);
+  Fall(report);
+  Refill(report);
   return report;
 }
 
 void Board::Fall(Report& report) {
-  OpenColumns open;
-  Fall(report, open);
-}
-
-void Board::Fall(Report& report, OpenColumns& open) {
   const int width = grid_.Width();
   for (int x = 0; x < width; ++x) {
-    if (IsFull(x)) continue;
-    open.Add(x);
+    if (!openColumns_.Has(x)) continue;
+    // The lowest cell that awaits a piece and that a piece above can reach.
     int landing = kNoCell;
     for (int cell = grid_.CellAt(x, grid_.Height() - 1); cell >= 0; cell -= width) {
       if (!grid_[cell]) {
         if (landing == kNoCell) landing = cell;
+      } else if (landing == kNoCell) {
+        continue;  // Nothing below awaits this piece, fixed or not.
       } else if (IsFixed(grid_[cell].block)) {
         landing = kNoCell;
-      } else if (landing != kNoCell && !grid_[cell].Is(BlockType::Empty)) {
+      } else if (!grid_[cell].Is(BlockType::Empty)) {
+        // The column is open already, so the piece moves without Take.
         grid_[landing] = std::exchange(grid_[cell], {});
         report.Add(Fell, grid_[landing], landing, cell);
         while (grid_[landing]) landing -= width;
@@ -193,13 +182,10 @@ bool Board::IsFull(int x) const {
 
 void Board::Refill(Report& report) {
   for (int x = 0; x < grid_.Width(); ++x) {
-    if (!IsFull(x)) RefillColumn(x, report);
-  }
-}
-
-void Board::Refill(Report& report, const OpenColumns& open) {
-  for (int x = 0; x < grid_.Width(); ++x) {
-    if (open.Has(x)) RefillColumn(x, report);
+    if (!openColumns_.Has(x)) continue;
+    RefillColumn(x, report);
+    // Cells under a fixed piece stay open.
+    if (IsFull(x)) openColumns_.Close(x);
   }
 }
 
@@ -220,7 +206,7 @@ Report Board::CheckForCollectables() {
   for (int x = 0; x < grid_.Width(); ++x) {
     const int cell = BottomCell(x);
     if (cell == kNoCell || !grid_[cell].Is(BlockType::Collectable)) continue;
-    report.Add(Collected, std::exchange(grid_[cell], {}), cell);
+    report.Add(Collected, Take(cell), cell);
     state_.Update_CollectedBlocks(BlockType::Collectable, 1);
     report.score += kCollectableScore;
   }

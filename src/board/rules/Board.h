@@ -106,12 +106,25 @@ class Board {
 
   void EarnBooster(int size, int cell, BlockType block, Report& report);
   void PlaceBooster(BoosterType type, int cell, Report& report);
-  /// Whether no cell of the column awaits a piece, so that nothing falls or drops into it.
+  /// Columns as bits. One past the bits always counts as open, which costs a scan and changes nothing.
+  class OpenColumns {
+   public:
+    void Open(int x) {
+      if (x < kBits) bits_ |= std::uint64_t{1} << x;
+    }
+    void Close(int x) {
+      if (x < kBits) bits_ &= ~(std::uint64_t{1} << x);
+    }
+    bool Has(int x) const { return x >= kBits || (bits_ >> x & 1) != 0; }
+
+   private:
+    static constexpr int kBits = 64;
+    std::uint64_t bits_ = 0;
+  };
+
+  /// Takes the piece off its cell, which then awaits another.
+  Piece Take(int cell);
   bool IsFull(int x) const;
-  /// The columns that are not full, as the fall found them: it moves gaps only up their own column.
-  class OpenColumns;
-  void Fall(Report& report, OpenColumns& open);
-  void Refill(Report& report, const OpenColumns& open);
   void RefillColumn(int x, Report& report);
   int BottomCell(int x) const;
   PieceList Draw(PieceList from, int count);
@@ -127,6 +140,9 @@ class Board {
   Chance chance_;
   PieceId lastId_ = kNoPiece;
   int owedCollectables_;
+  /// Each column in which a cell may await a piece: a piece has left it since the refill last filled it.
+  /// A fall moves the gaps only up their own column.
+  OpenColumns openColumns_;
   /// Whether a shell may be open, so that closing them has anything to do.
   bool shellsOpen_ = false;
 };
