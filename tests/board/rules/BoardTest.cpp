@@ -1,3 +1,4 @@
+#include <array>
 #include <numeric>
 
 #include "board/rules/BlastAreas.h"
@@ -109,6 +110,33 @@ TEST(BoardTest, PiecesFallThroughHolesButNotPastFixedObstacles) {
     if (event.kind == Dropped) drops.emplace_back(event.cell, event.from);
   }
   EXPECT_EQ(drops, (decltype(drops){{0, 2}, {6, 1}, {2, 3}, {5, 2}, {8, 1}}));
+}
+
+TEST(BoardTest, EveryColumnOfAWideBoardRefillsAndACellUnderABoxOnceItBreaks) {
+  constexpr int kWidth = 70;
+  constexpr std::array kColumns = {1, kWidth - 3};
+  Sketch rows(3, std::string(kWidth, '_'));
+  for (const int x : kColumns) {
+    rows[0][x] = '3';
+    rows[1][x] = 'y';
+    rows[2][x] = rows[2][x + 1] = '2';
+  }
+  Board board = SketchedBoard(rows);
+  const auto column = [&](int x) {
+    std::string marks;
+    for (const std::string& row : Picture(board)) marks += row[x];
+    return marks;
+  };
+  for (const int x : kColumns) Tap(board, board.Cells().CellAt(x, 2));
+  Settle(board);
+  for (const int x : kColumns) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(column(x), "3y ");
+    EXPECT_EQ(column(x + 1), "__1");
+  }
+  for (const int x : kColumns) board.Hammer(board.Cells().CellAt(x, 1));
+  Settle(board);
+  for (const int x : kColumns) EXPECT_EQ(column(x), "113") << x;
 }
 
 TEST(BoardTest, AGroupIsFoundAgainAfterItsPiecesFellOrLeft) {
