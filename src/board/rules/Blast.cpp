@@ -130,14 +130,19 @@ void Blast::Target(PieceRef piece) {
 
 Report Blast::Destroy(int index) {
   Report report;
+  Destroy(index, report);
+  return report;
+}
+
+void Blast::Destroy(int index, Report& report) {
   const int cell = Cells().Find(blocksToDestroy_[index]);
-  if (cell == kNoCell) return report;
+  if (cell == kNoCell) return;
   const Piece piece = Cells()[cell];
   if (piece.id == tapped_.id) origin_ = cell;
 
   score_ += board_->DestroyIce(cell, report);
   // Only a run that starts on a colour bomb takes colour bombs with it.
-  if (piece.Is(BoosterType::ColorBomb) && !tapped_.Is(BoosterType::ColorBomb)) return report;
+  if (piece.Is(BoosterType::ColorBomb) && !tapped_.Is(BoosterType::ColorBomb)) return;
   if (piece.isBooster) report.Add(Event::Kind::Fired, piece, cell);
   if (IsLoneColorBomb()) {
     board_->DestroyConnectedStones(cell, report);
@@ -145,7 +150,6 @@ Report Blast::Destroy(int index) {
   }
   const int points = board_->Hit(cell, report);
   if (!TakesHits(piece.block)) score_ += points;
-  return report;
 }
 
 float Blast::DelayAfter(int index) const {

@@ -47,6 +47,8 @@ class Blast {
   /// What the blast takes, in the order of destruction.
   const PieceList& Targets() const { return blocksToDestroy_; }
   Report Destroy(int index);
+  /// The same, adding to `report`.
+  void Destroy(int index, Report& report);
   /// Seconds.
   float DelayAfter(int index) const;
   /// Closes the shells that were passed by, and scores the move at Origin().

@@ -12,7 +12,12 @@ void RunBlast(Board& board, int cell) {
     for (int i = 0; i < std::ssize(blast.Conversions()); ++i) blast.Convert(i);
     blast.Detonate();
   }
-  for (int i = 0; i < std::ssize(blast.Targets()); ++i) blast.Destroy(i);
+  // Nobody reads the events, so one list holds each target's in turn.
+  Report destroyed;
+  for (int i = 0; i < std::ssize(blast.Targets()); ++i) {
+    destroyed.events.clear();
+    blast.Destroy(i, destroyed);
+  }
   blast.Finish();
 }
 
