@@ -116,11 +116,14 @@ void DestoryListSort(const Grid& grid, PieceList& list, int cell) {
     const int down = grid.Y(piece.cell) - grid.Y(cell);
     distances.push_back(across * across + down * down);
   }
-  // An exchange sort, because the order it leaves among equal distances decides the order of a chain.
-  for (std::size_t p = 0; p < list.size(); ++p) {
-    for (std::size_t q = p + 1; q < list.size(); ++q) {
-      if (distances[p] <= distances[q]) continue;
-      std::swap(distances[p], distances[q]);
+  // An exchange sort, because the order it leaves among equal distances decides the order of a chain. The
+  // distance in place `p` is held aside while the rest is searched for a nearer one.
+  const std::size_t count = list.size();
+  for (std::size_t p = 0; p < count; ++p) {
+    int nearest = distances[p];
+    for (std::size_t q = p + 1; q < count; ++q) {
+      if (nearest <= distances[q]) continue;
+      std::swap(nearest, distances[q]);
       std::swap(list[p], list[q]);
     }
   }
