@@ -203,6 +203,7 @@ void Board::RefillColumn(int x, Report& report) {
 
 Report Board::CheckForCollectables() {
   Report report;
+  if (!madeCollectables_) return report;
   for (int x = 0; x < grid_.Width(); ++x) {
     const int cell = BottomCell(x);
     if (cell == kNoCell || !grid_[cell].Is(BlockType::Collectable)) continue;
@@ -336,7 +337,10 @@ Report Board::RecoverShellState() {
 
 Piece Board::MakeBlock(BlockType type) {
   if (type == BlockType::RandomBlock) type = BlockOf(chance_.Pick(GetLevel().availableColors));
-  if (type == BlockType::Collectable) --owedCollectables_;
+  if (type == BlockType::Collectable) {
+    --owedCollectables_;
+    madeCollectables_ = true;
+  }
   return {.id = ++lastId_, .block = type, .hitsLeft = StartingHits(type)};
 }
 

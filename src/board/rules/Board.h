@@ -140,6 +140,8 @@ class Board {
   Chance chance_;
   PieceId lastId_ = kNoPiece;
   int owedCollectables_;
+  /// Whether a collectable has come onto the board, so that the bottom of a column may hold one.
+  bool madeCollectables_ = false;
   /// Each column in which a cell may await a piece: a piece has left it since the refill last filled it.
   /// A fall moves the gaps only up their own column.
   OpenColumns openColumns_;
