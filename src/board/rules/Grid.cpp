@@ -7,11 +7,11 @@
 namespace simmer::rules {
 namespace {
 
+/// Lists `cell`, which is marked, and goes on to each neighbour that it reaches first.
 void AddMatches(const Grid& grid, int cell, Reached& reached, PieceList& group) {
-  if (!reached.Mark(cell)) return;
   group.push_back(grid.Ref(cell));
   for (const int side : grid.Neighbours(cell)) {
-    if (grid[side].Is(grid[cell].block)) AddMatches(grid, side, reached, group);
+    if (grid[side].Is(grid[cell].block) && reached.Mark(side)) AddMatches(grid, side, reached, group);
   }
 }
 
@@ -50,6 +50,7 @@ PieceList Grid::GetMatches(int cell) const {
   if (!HasMatch(cell)) return group;
   group.reserve(kUsualSize);
   Reached reached(Size());
+  reached.Mark(cell);
   AddMatches(*this, cell, reached, group);
   return group;
 }
