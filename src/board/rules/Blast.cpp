@@ -145,8 +145,9 @@ void Blast::Destroy(int index, Report& report) {
   if (piece.Is(BoosterType::ColorBomb) && !tapped_.Is(BoosterType::ColorBomb)) return;
   if (piece.isBooster) report.Add(Event::Kind::Fired, piece, cell);
   if (IsLoneColorBomb()) {
-    board_->DestroyConnectedStones(cell, report);
-    board_->HitObstaclesBeside(cell, piece.block, obstaclesHit_, report);
+    const Grid::Sides sides = Cells().Neighbours(cell);
+    board_->DestroyConnectedStones(sides, report);
+    board_->HitObstaclesBeside(sides, piece.block, obstaclesHit_, report);
   }
   const int points = board_->Hit(cell, report);
   if (!TakesHits(piece.block)) score_ += points;

@@ -44,10 +44,11 @@ Report Board::ClearGroup(const PieceList& group) {
   for (const PieceRef member : group) {
     const int cell = grid_.Find(member);
     if (cell == kNoCell) continue;
+    const Grid::Sides sides = grid_.Neighbours(cell);
     report.score += DestroyIce(cell, report);
-    report.score += DestroyConnectedStones(cell, report);
+    report.score += DestroyConnectedStones(sides, report);
     report.score += DestroyTileEntity(cell, report);
-    report.score += HitObstaclesBeside(cell, color, hit, report);
+    report.score += HitObstaclesBeside(sides, color, hit, report);
   }
   CloseShells(report);
   AddScore(report.score);
@@ -55,18 +56,18 @@ Report Board::ClearGroup(const PieceList& group) {
   return report;
 }
 
-int Board::DestroyConnectedStones(int cell, Report& report) {
+int Board::DestroyConnectedStones(const Grid::Sides& sides, Report& report) {
   int score = 0;
-  for (const int side : grid_.Neighbours(cell)) {
+  for (const int side : sides) {
     if (grid_[side].Is(BlockType::Ball) || grid_[side].Is(BlockType::Stone))
       score += DestroyTileEntity(side, report);
   }
   return score;
 }
 
-int Board::HitObstaclesBeside(int cell, BlockType cleared, PieceList& hit, Report& report) {
+int Board::HitObstaclesBeside(const Grid::Sides& sides, BlockType cleared, PieceList& hit, Report& report) {
   int score = 0;
-  for (const int side : grid_.Neighbours(cell)) {
+  for (const int side : sides) {
     const BlockType kind = grid_[side].block;
     const bool scores = IsPlainBox(kind) || (IsColor(cleared) && kind == ColorBoxOf(ColorOf(cleared)));
     if (!scores && kind != BlockType::Shell && kind != BlockType::Mushroom) continue;

@@ -94,9 +94,10 @@ class Board {
     GameConfiguration config;
   };
 
-  /// The score of the obstacles that one cleared cell hit. Each in `hit` is spared, and joins it otherwise.
-  int HitObstaclesBeside(int cell, BlockType cleared, PieceList& hit, Report& report);
-  int DestroyConnectedStones(int cell, Report& report);
+  /// The score of the obstacles that one cleared cell hit, given its sides. Each in `hit` is spared, and
+  /// joins it otherwise.
+  int HitObstaclesBeside(const Grid::Sides& sides, BlockType cleared, PieceList& hit, Report& report);
+  int DestroyConnectedStones(const Grid::Sides& sides, Report& report);
   /// One hit: damages a box or mushroom, opens a shell, breaks the rest. Returns the score of a break.
   int Hit(int cell, Report& report);
   int DestroyTileEntity(int cell, Report& report);
