@@ -18,6 +18,14 @@ std::int8_t StartingHits(BlockType type) {
 
 }  // namespace
 
+Board::Setup::Setup(const Level& level, const GameConfiguration& config)
+    : level(level), config(config), iceScore(config.GetBlockerScore(BlockerType::Ice)) {
+  for (int kind = 0; kind < kBlockTypeCount; ++kind) {
+    blockScores.values[kind] = config.GetScore(static_cast<BlockType>(kind));
+  }
+  for (const BoosterType type : kBoosterTypes) boosterScores[type] = config.GetScore(type);
+}
+
 Board::Board(const Level& level, const GameConfiguration& config, std::uint64_t seed)
     : setup_(std::make_shared<Setup>(level, config)),
       grid_(level.width, level.height),
@@ -95,9 +103,9 @@ int Board::Hit(int cell, Report& report) {
 int Board::DestroyTileEntity(int cell, Report& report) {
   const Piece piece = Take(cell);
   report.Add(Broken, piece, cell);
-  if (piece.isBooster) return Config().GetScore(piece.booster);
+  if (piece.isBooster) return setup_->boosterScores[piece.booster];
   state_.Update_CollectedBlocks(piece.block, 1);
-  return Config().GetScore(piece.block);
+  return setup_->blockScores[piece.block];
 }
 
 int Board::DestroyIce(int cell, Report& report) {
@@ -105,7 +113,7 @@ int Board::DestroyIce(int cell, Report& report) {
   grid_.SetIce(cell, false);
   ++state_.collectedBlockers[BlockerType::Ice];
   report.Add(IceBroken, grid_[cell], cell);
-  return Config().GetBlockerScore(BlockerType::Ice);
+  return setup_->iceScore;
 }
 
 void Board::CloseShells(Report& report) {

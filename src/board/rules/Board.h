@@ -90,8 +90,14 @@ class Board {
   friend class Blast;
 
   struct Setup {
+    Setup(const Level& level, const GameConfiguration& config);
+
     Level level;
     GameConfiguration config;
+    /// The configuration's scores, looked up once for every kind.
+    BlockMap<int> blockScores;
+    BoosterMap<int> boosterScores;
+    int iceScore;
   };
 
   /// The score of the obstacles that one cleared cell hit, given its sides. Each in `hit` is spared, and
