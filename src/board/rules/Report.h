@@ -37,7 +37,7 @@ struct Report {
   void Add(Event::Kind kind, const Piece& piece, int cell, int from = 0) {
     constexpr int kUsualLength = 16;
     if (events.empty()) events.reserve(kUsualLength);
-    events.push_back({kind, piece, cell, from});
+    events.emplace_back(kind, piece, cell, from);
   }
 
   std::vector<Event> events;
