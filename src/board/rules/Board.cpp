@@ -108,8 +108,7 @@ int Board::DestroyTileEntity(int cell, Report& report) {
   return setup_->blockScores[piece.block];
 }
 
-int Board::DestroyIce(int cell, Report& report) {
-  if (!grid_.HasIce(cell)) return 0;
+int Board::BreakIce(int cell, Report& report) {
   grid_.SetIce(cell, false);
   ++state_.collectedBlockers[BlockerType::Ice];
   report.Add(IceBroken, grid_[cell], cell);

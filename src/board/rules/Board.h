@@ -107,7 +107,8 @@ class Board {
   /// One hit: damages a box or mushroom, opens a shell, breaks the rest. Returns the score of a break.
   int Hit(int cell, Report& report);
   int DestroyTileEntity(int cell, Report& report);
-  int DestroyIce(int cell, Report& report);
+  int DestroyIce(int cell, Report& report) { return grid_.HasIce(cell) ? BreakIce(cell, report) : 0; }
+  int BreakIce(int cell, Report& report);
   void CloseShells(Report& report);
   void Remove(int cell, Report& report);
 

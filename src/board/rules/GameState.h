@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "board/rules/Kinds.h"
 
 namespace simmer {
@@ -8,7 +10,14 @@ namespace simmer {
 struct GameState {
   void Reset() { *this = {}; }
   /// A box of any strength counts for all three box kinds.
-  void Update_CollectedBlocks(BlockType type, int addvalue);
+  void Update_CollectedBlocks(BlockType type, int addvalue) {
+    if (!IsPlainBox(type)) {
+      collectedBlocks[type] += addvalue;
+      return;
+    }
+    for (const BlockType box : {BlockType::Box, BlockType::Box1, BlockType::Box2})
+      collectedBlocks[box] += addvalue;
+  }
 
   int score = 0;
   BlockMap<int> collectedBlocks;
