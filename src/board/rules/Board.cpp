@@ -19,7 +19,10 @@ std::int8_t StartingHits(BlockType type) {
 }  // namespace
 
 Board::Setup::Setup(const Level& level, const GameConfiguration& config)
-    : level(level), config(config), iceScore(config.GetBlockerScore(BlockerType::Ice)) {
+    : level(level),
+      config(config),
+      iceScore(config.GetBlockerScore(BlockerType::Ice)),
+      fewestToEarn(std::ranges::min(config.boosterNeededMatches.values)) {
   for (int kind = 0; kind < kBlockTypeCount; ++kind) {
     blockScores.values[kind] = config.GetScore(static_cast<BlockType>(kind));
   }
@@ -139,6 +142,7 @@ void Board::Remove(int cell, Report& report) {
 }
 
 void Board::EarnBooster(int size, int cell, BlockType block, Report& report) {
+  if (size < setup_->fewestToEarn) return;
   const auto choices = Config().BoostersEarnedBy(size);
   if (choices.empty()) return;
   grid_[cell] = MakeBooster(chance_.Pick(choices));

@@ -98,6 +98,8 @@ class Board {
     BlockMap<int> blockScores;
     BoosterMap<int> boosterScores;
     int iceScore;
+    /// The size of the smallest group that earns a booster.
+    int fewestToEarn;
   };
 
   /// The score of the obstacles that one cleared cell hit, given its sides. Each in `hit` is spared, and
