@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Composer.h"
+#include "Fingerprint.h"
 #include "LevelWriter.h"
 #include "Trial.h"
 #include "Tuner.h"
@@ -21,9 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage =
-    R"(usage: simmer-levels report|compose [--content DIR] [--threads N] [--from N] [--to N]
-  report   plays each level 100 times and prints CSV; reads the content beside the program
-  compose  writes content/Levels from the designs in tools/levels; run it in the project's folder
+    R"(usage: simmer-levels report|compose|fingerprint [--content DIR] [--threads N] [--from N] [--to N]
+  report       plays each level 100 times and prints CSV; reads the content beside the program
+  compose      writes content/Levels from the designs in tools/levels; run it in the project's folder
+  fingerprint  plays random and bot moves, props and the end award on each level, and prints a hash of
+               every board, score and event, for each level and for all: a change that keeps the rules
+               keeps them
 )";
 
 /// A pattern is dressed this often before the level moves on to the next one.
@@ -96,6 +100,22 @@ void Report(const Options& options) {
   for (const std::string& line : lines) fmt::print("{}\n", line);
 }
 
+void PrintFingerprints(const Options& options) {
+  constexpr int kHexadecimal = 16;
+  constexpr std::uint64_t kFoldPrime = 1099511628211u;
+  const auto config = ParseGameConfiguration(ReadFile(Resource(options, kGameConfigurationPath)));
+  const auto lines = ForEachLevel(options, [&](int number) {
+    const Level level = ParseLevel(ReadFile(Resource(options, LevelPath(number))));
+    return fmt::format("{:016x}", Fingerprint(level, config, number));
+  });
+  std::uint64_t all = 0;
+  for (int number = options.from; const std::string& line : lines) {
+    fmt::print("{},{}\n", number++, line);
+    all = (all ^ std::stoull(line, nullptr, kHexadecimal)) * kFoldPrime;
+  }
+  fmt::print("all,{:016x}\n", all);
+}
+
 /// Each round of levels goes through all the patterns, in an order of its own.
 const Design& PatternFor(int turn, const std::vector<Design>& patterns) {
   const int count = static_cast<int>(patterns.size());
@@ -136,6 +156,9 @@ int Run(std::span<const std::string> words) {
   const std::string command = words.empty() ? "" : words.front();
   if (command == "report") {
     Report(ParseOptions(words.subspan(1), fs::read_symlink("/proc/self/exe").parent_path() / "content"));
+  } else if (command == "fingerprint") {
+    PrintFingerprints(
+        ParseOptions(words.subspan(1), fs::read_symlink("/proc/self/exe").parent_path() / "content"));
   } else if (command == "compose") {
     Compose(ParseOptions(words.subspan(1), "content"));
   } else {
