@@ -185,8 +185,8 @@ void Board::Fall(Report& report) {
   }
 }
 
-bool Board::IsFull(int x) const {
-  for (int cell = x; cell < grid_.Size(); cell += grid_.Width()) {
+bool Board::IsFullFrom(int top) const {
+  for (int cell = top; cell < grid_.Size(); cell += grid_.Width()) {
     if (!grid_[cell]) return false;
   }
   return true;
@@ -195,22 +195,24 @@ bool Board::IsFull(int x) const {
 void Board::Refill(Report& report) {
   for (int x = 0; x < grid_.Width(); ++x) {
     if (!openColumns_.Has(x)) continue;
-    RefillColumn(x, report);
-    // Cells under a fixed piece stay open.
-    if (IsFull(x)) openColumns_.Close(x);
+    // Only cells under a fixed piece can stay open.
+    const int fixed = RefillColumn(x, report);
+    if (fixed == kNoCell || IsFullFrom(fixed)) openColumns_.Close(x);
   }
 }
 
-void Board::RefillColumn(int x, Report& report) {
+int Board::RefillColumn(int x, Report& report) {
   int vacant = 0;
-  for (int cell = x; cell < grid_.Size() && !IsFixed(grid_[cell].block); cell += grid_.Width()) {
-    if (!grid_[cell]) ++vacant;
+  int fixed = x;
+  for (; fixed < grid_.Size() && !IsFixed(grid_[fixed].block); fixed += grid_.Width()) {
+    if (!grid_[fixed]) ++vacant;
   }
   for (int cell = x; vacant > 0; cell += grid_.Width()) {
     if (grid_[cell]) continue;
     grid_[cell] = CreateNewBlock();
     report.Add(Dropped, grid_[cell], cell, vacant--);
   }
+  return fixed < grid_.Size() ? fixed : kNoCell;
 }
 
 Report Board::CheckForCollectables() {

@@ -134,8 +134,11 @@ class Board {
 
   /// Takes the piece off its cell, which then awaits another.
   Piece Take(int cell);
-  bool IsFull(int x) const;
-  void RefillColumn(int x, Report& report);
+  /// Whether no cell from `top` down its column awaits a piece.
+  bool IsFullFrom(int top) const;
+  /// Drops new pieces into the vacant cells above the column's first fixed piece, and returns that piece's
+  /// cell, or `kNoCell`.
+  int RefillColumn(int x, Report& report);
   int BottomCell(int x) const;
   PieceList Draw(PieceList from, int count);
 
