@@ -27,9 +27,8 @@ Grid::Sides Grid::Neighbours(int cell) const {
   return sides;
 }
 
-int Grid::Find(PieceRef ref) const {
+int Grid::Search(PieceRef ref) const {
   if (ref.id == kNoPiece) return kNoCell;
-  if (ref.cell >= 0 && ref.cell < Size() && (*this)[ref.cell].id == ref.id) return ref.cell;
   for (int cell = 0; cell < Size(); ++cell) {
     if ((*this)[cell].id == ref.id) return cell;
   }

@@ -37,7 +37,11 @@ class Grid {
 
   PieceRef Ref(int cell) const { return {(*this)[cell].id, cell}; }
   /// The cell that the piece is in now; `kNoCell` when it has left the board.
-  int Find(PieceRef ref) const;
+  int Find(PieceRef ref) const {
+    const bool stayed =
+        ref.cell >= 0 && ref.cell < Size() && ref.id != kNoPiece && (*this)[ref.cell].id == ref.id;
+    return stayed ? ref.cell : Search(ref);
+  }
 
   /// The pieces that satisfy `wanted`, in cell order.
   template <class Predicate>
@@ -69,6 +73,9 @@ class Grid {
     Piece piece;
     bool hasIce = false;
   };
+
+  /// Find's way for a piece that has moved or left.
+  int Search(PieceRef ref) const;
 
   int width_;
   int height_;
