@@ -22,7 +22,7 @@ class GlyphAtlas {
   };
 
   /// The page for a screen of the density that pictures are baked for. A page for a screen that draws its
-  /// glyphs smaller is as much less tall.
+  /// glyphs smaller is as much smaller each way.
   static constexpr int kPageWidth = 2048;
   static constexpr int kPageHeight = 768;
 

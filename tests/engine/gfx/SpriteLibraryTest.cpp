@@ -32,14 +32,16 @@ TEST(SpriteLibraryTest, TheKeptSheetHoldsLittleBesideItsPagesAndGlyphsAtEachDens
 
   struct Case {
     float screenScale;
+    int glyphWidth;
     int glyphHeight;
   };
   // 750 and 1080 pixels wide.
-  for (const auto [screenScale, glyphHeight] : {Case{1, 533}, Case{1.44f, GlyphAtlas::kPageHeight}}) {
+  for (const auto [screenScale, glyphWidth, glyphHeight] :
+       {Case{1, 1422, 533}, Case{1.44f, GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight}}) {
     SCOPED_TRACE(screenScale);
     const SpriteLibrary sprites(files, graphics, screenScale);
     const TextureSlot& glyphs = sprites.GlyphSlot();
-    EXPECT_EQ(glyphs.width, GlyphAtlas::kPageWidth);
+    EXPECT_EQ(glyphs.width, glyphWidth);
     EXPECT_EQ(glyphs.height, glyphHeight) << "glyphs are drawn at the screen's density, as pages are";
     double used = Area(glyphs);
     for (size_t page = 0; page < std::size(kKeptPages); ++page) {
