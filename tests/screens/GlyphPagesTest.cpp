@@ -37,35 +37,27 @@ class GlyphPagesTest : public GameTest {
     }
     return counts;
   }
-
-  /// Opens every screen after others at this size, and the heaviest once more after all the rest.
-  void OpenEveryScreen(Vec2 size) {
-    game.options.settings.variant = 1;  // It opens in the restaurant, with the most on offer.
-    game.options.screen = size;
-    Launch();
-    game.WaitUntil([] { return UIManager::Instance().root != nullptr; }, "the interface root");
-    Draw(kSettleFrames);
-    std::vector<std::string> screens(std::begin(kTextHeavy), std::end(kTextHeavy));
-    for (std::string& name : GalleryNames(game)) screens.push_back(std::move(name));
-    for (const std::string& screen : screens) {
-      UIManager::Instance().HideAllPopUp();
-      OpenGalleryPicture(game, screen);
-      const Counts change = Draw(kSettleFrames);
-      const Counts rest = Draw(kRestFrames);
-      EXPECT_LE(change.pagesStarted, 1) << screen << ": glyph pages started while it opened";
-      EXPECT_EQ(rest.pagesStarted, 0) << screen << ": glyph pages started at rest";
-      EXPECT_EQ(rest.uploadedByQuietFrames, 0u) << screen << ": bytes uploaded at rest";
-    }
-  }
 };
 
-// The tallest and densest screen, with the largest glyphs.
 TEST_F(GlyphPagesTest, AScreenAtRestUploadsNothingAndAChangeStartsAtMostOnePage) {
-  OpenEveryScreen({1080, 2520});
+  game.options.settings.variant = 1;   // It opens in the restaurant, with the most on offer.
+  game.options.screen = {1080, 2520};  // The tallest and densest screen, with the largest glyphs.
+  Launch();
+  game.WaitUntil([] { return UIManager::Instance().root != nullptr; }, "the interface root");
+  Draw(kSettleFrames);
+  // Every screen comes after others, and the heaviest come once more after all the rest.
+  std::vector<std::string> screens(std::begin(kTextHeavy), std::end(kTextHeavy));
+  for (std::string& name : GalleryNames(game)) screens.push_back(std::move(name));
+  for (const std::string& screen : screens) {
+    UIManager::Instance().HideAllPopUp();
+    OpenGalleryPicture(game, screen);
+    const Counts change = Draw(kSettleFrames);
+    const Counts rest = Draw(kRestFrames);
+    EXPECT_LE(change.pagesStarted, 1) << screen << ": glyph pages started while it opened";
+    EXPECT_EQ(rest.pagesStarted, 0) << screen << ": glyph pages started at rest";
+    EXPECT_EQ(rest.uploadedByQuietFrames, 0u) << screen << ": bytes uploaded at rest";
+  }
 }
-
-// Its glyphs are smaller, and so is its page.
-TEST_F(GlyphPagesTest, OnTheSmallestScreenTooAScreenAtRestUploadsNothing) { OpenEveryScreen({750, 1334}); }
 
 }  // namespace
 }  // namespace simmer

@@ -117,21 +117,18 @@ std::optional<Rect> GlyphAtlas::Store(const Bitmap& bitmap) {
   const auto [left, top] = place.value_or(std::pair{0, 0});
   Take(left, top, bitmap.width, bitmap.height);
   page_->Update(left, top, bitmap);
-  const auto uv = [this](float x, float y) {
-    return Vec2{x / static_cast<float>(home_.width), y / static_cast<float>(home_.height)};
-  };
+  const auto uv = [](float x, float y) { return Vec2{x / kPageWidth, y / kPageHeight}; };
   return Rect{uv(left + kInset.x, top + bitmap.height - kInset.y),
               uv(left + bitmap.width - kInset.x, top + kInset.y)};
 }
 
 std::optional<std::pair<int, int>> GlyphAtlas::FindPlace(int width, int height) const {
   std::optional<std::pair<int, int>> best;
-  for (auto start = skyline_.begin(); start != skyline_.end() && start->left + width <= home_.width;
-       ++start) {
+  for (auto start = skyline_.begin(); start != skyline_.end() && start->left + width <= kPageWidth; ++start) {
     int top = 0;
     for (auto span = start; span != skyline_.end() && span->left < start->left + width; ++span)
       top = std::max(top, span->bottom);
-    if (top + height <= home_.height && (!best || top < best->second)) best = {start->left, top};
+    if (top + height <= kPageHeight && (!best || top < best->second)) best = {start->left, top};
   }
   return best;
 }
@@ -142,7 +139,7 @@ void GlyphAtlas::Take(int left, int top, int width, int height) {
   const auto past = std::ranges::lower_bound(first, skyline_.end(), right, {}, &Span::left);
   // The skyline goes on from the right edge as it was there.
   const Span resumed{right, std::prev(past)->bottom};
-  const bool resumes = right < home_.width && (past == skyline_.end() || past->left != right);
+  const bool resumes = right < kPageWidth && (past == skyline_.end() || past->left != right);
   first->bottom = top + height;
   const auto next = skyline_.erase(std::next(first), past);
   if (resumes) skyline_.insert(next, resumed);
@@ -162,7 +159,7 @@ void GlyphAtlas::BeginFrame(bool mayDrawAgain) {
   const bool drawnAgain = std::exchange(leftOut_, false);
   const bool betweenFrames = page_ && page_.use_count() == 1;
   const bool someUnshown = shown_ < glyphs_.size();
-  if (drawnAgain || (betweenFrames && someUnshown && UsedHeight() > home_.height / 2)) StartPage();
+  if (drawnAgain || (betweenFrames && someUnshown && UsedHeight() > kPageHeight / 2)) StartPage();
   mayLeaveOut_ = mayDrawAgain && !drawnAgain;
   ++frame_;
   shown_ = 0;
@@ -187,7 +184,7 @@ void GlyphAtlas::StartPage() {
   const bool homeIsFree = pageAtHome_.expired();
   page_ = std::make_shared<TexturePage>(
       [] { return Bitmap::Filled(1, 1); },
-      homeIsFree ? home_ : TextureSlot::Alone(device_, home_.width, home_.height));
+      homeIsFree ? home_ : TextureSlot::Alone(device_, kPageWidth, kPageHeight));
   if (homeIsFree) pageAtHome_ = page_;
   skyline_ = {Span{}};
   glyphs_.clear();

@@ -21,13 +21,10 @@ class GlyphAtlas {
     Rect uv;
   };
 
-  /// The page for a screen of the density that pictures are baked for. A page for a screen that draws its
-  /// glyphs smaller is as much smaller each way.
   static constexpr int kPageWidth = 2048;
   static constexpr int kPageHeight = 768;
 
-  /// The page lies in `home`, and is as large, except for the rest of a frame that still shows the last one
-  /// there.
+  /// The page lies in `home`, except for the rest of a frame that still shows the last one there.
   GlyphAtlas(GraphicsDevice& device, TextureSlot home) : device_(device), home_(std::move(home)) {}
 
   /// The glyph at `size` pixels to the em, grown by `outline` pixels. It lies on the current Page(). Before

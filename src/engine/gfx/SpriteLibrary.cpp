@@ -115,13 +115,11 @@ void SpriteLibrary::Place(bool withGlyphs) {
   std::vector<size_t> order(rooms.size());
   std::iota(order.begin(), order.end(), 0);
   std::ranges::stable_sort(order, std::greater{}, [&](size_t room) { return rooms[room].height; });
-  // Glyphs are drawn at the screen's density, as the pages are.
-  const auto glyphSide = [&](int side) { return static_cast<int>(std::lround(side * pageScale_)); };
   constexpr int kWhiteSide = 4;
   const auto packKept = [&](SheetPacking packing, std::vector<std::optional<TextureSlot>>& slots) {
     auto sheet = std::make_shared<TextureSheet>(device_, packing);
     if (withGlyphs) {
-      slots.push_back(sheet->Reserve(glyphSide(GlyphAtlas::kPageWidth), glyphSide(GlyphAtlas::kPageHeight)));
+      slots.push_back(sheet->Reserve(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight));
       slots.push_back(sheet->Reserve(kWhiteSide, kWhiteSide));
     }
     for (const size_t room : order) {

@@ -4,6 +4,7 @@
 #include "engine/Widgets.h"
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/DrawList.h"
+#include "engine/gfx/GlyphAtlas.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/InputField.h"
@@ -114,9 +115,8 @@ TEST_F(Widgets, AMostlyFullGlyphPageStartsAnewBetweenFrames) {
   std::set<const TextureSheet*> sheets;
   for (const Batch& batch : list.Batches()) sheets.insert(batch.sheet.get());
   EXPECT_TRUE(sheets.contains(Sprites().GlyphSlot().sheet.get()));
-  const TextureSlot& glyphs = Sprites().GlyphSlot();
   for (const TextureSheet* sheet : sheets) {
-    EXPECT_NE(sheet->Size(), Vec2(glyphs.width, glyphs.height)) << "a second glyph page";
+    EXPECT_NE(sheet->Size(), Vec2(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight)) << "a second glyph page";
   }
 }
 
