@@ -116,14 +116,15 @@ void SpriteLibrary::Place(bool withGlyphs) {
   std::iota(order.begin(), order.end(), 0);
   std::ranges::stable_sort(order, std::greater{}, [&](size_t room) { return rooms[room].height; });
   constexpr int kWhiteSide = 4;
-  const auto packKept = [&](SheetPacking packing, std::vector<std::optional<TextureSlot>>& slots) {
+  // Each kept room's slot, then those of the glyphs and of white.
+  const auto packKept = [&](SheetPacking packing, std::vector<std::optional<TextureSlot>>& into) {
     auto sheet = std::make_shared<TextureSheet>(device_, packing);
     if (withGlyphs) {
-      slots.push_back(sheet->Reserve(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight));
-      slots.push_back(sheet->Reserve(kWhiteSide, kWhiteSide));
+      into.push_back(sheet->Reserve(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight));
+      into.push_back(sheet->Reserve(kWhiteSide, kWhiteSide));
     }
     for (const size_t room : order) {
-      if (placed_[rooms[room].page].kept) slots[room] = sheet->Reserve(rooms[room].width, rooms[room].height);
+      if (placed_[rooms[room].page].kept) into[room] = sheet->Reserve(rooms[room].width, rooms[room].height);
     }
     return sheet;
   };
