@@ -55,13 +55,7 @@ class SdlTexture : public Texture {
 void PrepareForDecoding() {
   // Left to the first use, this could happen on two threads at once.
   IMG_Init(IMG_INIT_WEBP);
-#ifdef __GLIBC__
-  // Touching fresh memory costs more than decoding does, so all threads reuse one heap that keeps its room.
-  constexpr int kMebibyte = 1 << 20;
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, 16 * kMebibyte);
-  mallopt(M_TRIM_THRESHOLD, 32 * kMebibyte);
-#endif
+  ShareOneHeap();
 }
 
 /// Straight into the bitmap, which spares a copy of the whole picture while a page loads.
@@ -88,6 +82,15 @@ Surface LoadSurface(std::string_view bytes) {
 }
 
 }  // namespace
+
+void ShareOneHeap() {
+#ifdef __GLIBC__
+  constexpr int kMebibyte = 1 << 20;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 16 * kMebibyte);
+  mallopt(M_TRIM_THRESHOLD, 32 * kMebibyte);
+#endif
+}
 
 SdlGraphics::SdlGraphics(SdlWindow& window) : window_(&window) {
   PrepareForDecoding();

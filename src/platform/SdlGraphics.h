@@ -11,6 +11,11 @@ namespace simmer {
 
 class SdlWindow;
 
+/// Makes every thread allocate from the one heap, which keeps its room: touching fresh memory costs more than
+/// decoding does. glibc gives each thread that allocates before this a heap of its own, which it keeps, so a
+/// program calls it before it starts a thread. The graphics call it too, for programs that start none first.
+void ShareOneHeap();
+
 /// Draws with OpenGL ES through SDL, into a window or off screen.
 class SdlGraphics : public GraphicsDevice {
  public:

@@ -6,6 +6,7 @@
 #include "bench/Figure.h"
 #include "bench/Process.h"
 #include "engine/core/Error.h"
+#include "platform/SdlGraphics.h"
 
 namespace simmer {
 namespace {
@@ -35,6 +36,8 @@ void Measure(const std::set<std::string_view>& chosen) {
 }  // namespace simmer
 
 int main(int argc, char** argv) {
+  // The tour and the first frame run the game as its program does.
+  simmer::ShareOneHeap();
   try {
     if (argc == 3 && std::string_view(argv[1]) == simmer::kFirstFrameOption) {
       simmer::ShowFirstFrame(argv[2]);

@@ -5,6 +5,7 @@
 
 #include "drive/Command.h"
 #include "engine/core/Log.h"
+#include "platform/SdlGraphics.h"
 
 namespace simmer {
 namespace {
@@ -65,6 +66,8 @@ void Drive(const std::vector<std::string>& words) {
 }  // namespace simmer
 
 int main(int argc, char** argv) {
+  // As the game's own program does, before any thread starts.
+  simmer::ShareOneHeap();
   try {
     simmer::Drive({argv + 1, argv + argc});
     return 0;

@@ -5,8 +5,9 @@
 namespace simmer {
 namespace {
 
-/// A page takes twice its size while it is decoded, so only a few are under way at a time.
-constexpr int kUnderWay = 3;
+/// A page takes twice its size while it is decoded, so only two are under way at a time: a third raised the
+/// peak by a megabyte or two and sped up no first opening.
+constexpr int kUnderWay = 2;
 
 }  // namespace
 

@@ -56,20 +56,11 @@ float PageScaleFor(float screenScale) { return std::min(1.f, screenScale / Sprit
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(const ContentFiles& files, GraphicsDevice& device, float screenScale)
-    : files_(files),
-      device_(device),
-      keptSheet_(std::make_shared<TextureSheet>(device)),
-      glyphSlot_(keptSheet_->Reserve(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight)),
-      pageScale_(PageScaleFor(screenScale)) {
-  constexpr int kSide = 4;
-  Sprite& white = sprites_["white"] =
-      WholePicture("white", Bitmap::Filled(kSide, kSide, 255), keptSheet_->Reserve(kSide, kSide));
-  // Its edges would blend with its neighbours.
-  white.uv = {{0.5f, 0.5f}, {0.5f, 0.5f}};
+    : files_(files), device_(device), pageScale_(PageScaleFor(screenScale)) {
   for (const std::string& path : files.List(kAtlasFolder)) {
     if (path.ends_with(kIndexSuffix)) ReadIndex(path);
   }
-  Place();
+  Place(/*withGlyphs=*/true);
 }
 
 // A page's line holds its file, its size and whether it is kept. The lines of its sprites follow, indented.
@@ -106,7 +97,7 @@ std::shared_ptr<TexturePage> SpriteLibrary::AddPage(std::string path, int width,
   return page;
 }
 
-void SpriteLibrary::Place() {
+void SpriteLibrary::Place(bool withGlyphs) {
   struct Room {
     size_t page;
     int width;
@@ -120,15 +111,43 @@ void SpriteLibrary::Place() {
     rooms.push_back({page, width, height});
     rooms.push_back({page, std::max(1, width / 2), std::max(1, height / 2)});
   }
-  std::vector<std::optional<TextureSlot>> slots(rooms.size());
   // The kept sheet is as tall as its tallest column: tall pages go first, and short ones even it out.
   std::vector<size_t> order(rooms.size());
   std::iota(order.begin(), order.end(), 0);
   std::ranges::stable_sort(order, std::greater{}, [&](size_t room) { return rooms[room].height; });
-  for (const size_t room : order) {
-    const auto [page, width, height] = rooms[room];
-    slots[room] =
-        (placed_[page].kept ? keptSheet_ : std::make_shared<TextureSheet>(device_))->Reserve(width, height);
+  constexpr int kWhiteSide = 4;
+  // Each kept room's slot, then those of the glyphs and of white.
+  const auto packKept = [&](SheetPacking packing, std::vector<std::optional<TextureSlot>>& into) {
+    auto sheet = std::make_shared<TextureSheet>(device_, packing);
+    if (withGlyphs) {
+      into.push_back(sheet->Reserve(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight));
+      into.push_back(sheet->Reserve(kWhiteSide, kWhiteSide));
+    }
+    for (const size_t room : order) {
+      if (placed_[rooms[room].page].kept) into[room] = sheet->Reserve(rooms[room].width, rooms[room].height);
+    }
+    return sheet;
+  };
+  // Whichever packing takes the kept pages in less memory, at this scale.
+  std::vector<std::optional<TextureSlot>> slots;
+  for (const SheetPacking packing : {SheetPacking{}, TextureSheet::kFine}) {
+    std::vector<std::optional<TextureSlot>> tried(rooms.size());
+    const auto sheet = packKept(packing, tried);
+    const auto area = [](const TextureSheet& packed) { return packed.Size().x * packed.Size().y; };
+    if (slots.empty() || area(*sheet) < area(*keptSheet_)) {
+      keptSheet_ = sheet;
+      slots = std::move(tried);
+    }
+  }
+  if (withGlyphs) {
+    glyphSlot_ = std::move(*slots[rooms.size()]);
+    Sprite& white = sprites_["white"] = WholePicture("white", Bitmap::Filled(kWhiteSide, kWhiteSide, 255),
+                                                     std::move(*slots[rooms.size() + 1]));
+    // Its edges would blend with its neighbours.
+    white.uv = {{0.5f, 0.5f}, {0.5f, 0.5f}};
+  }
+  for (size_t room = 0; room < rooms.size(); ++room) {
+    if (!slots[room]) slots[room] = TextureSlot::Alone(device_, rooms[room].width, rooms[room].height);
   }
   for (size_t page = 0; page < placed_.size(); ++page)
     placed_[page].page->Move(std::move(*slots[2 * page]), std::move(slots[2 * page + 1]), pageScale_);
@@ -142,8 +161,7 @@ void SpriteLibrary::FollowScreen(float screenScale) {
   if (!grown) return;
   pageScale_ = wanted;
   // The glyphs stay on the old sheet, with the pixels of the kept pages as they were.
-  keptSheet_ = std::make_shared<TextureSheet>(device_);
-  Place();
+  Place(/*withGlyphs=*/false);
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) const {

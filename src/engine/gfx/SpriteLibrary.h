@@ -49,8 +49,9 @@ class SpriteLibrary {
 
   void ReadIndex(const std::string& path);
   std::shared_ptr<TexturePage> AddPage(std::string path, int width, int height, bool kept);
-  /// Gives every page, and its copy of half the size, room at the current scale.
-  void Place();
+  /// Gives every page, and its copy of half the size, room at the current scale: the kept ones on a new kept
+  /// sheet, packed whichever way takes least memory, which holds the glyphs too on the first one.
+  void Place(bool withGlyphs);
 
   const ContentFiles& files_;
   GraphicsDevice& device_;

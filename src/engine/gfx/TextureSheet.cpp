@@ -15,15 +15,16 @@ Rect TextureSlot::Uv() const {
 
 TextureSlot TextureSheet::Reserve(int width, int height) {
   if (width < 1 || width > kWidest) throw EngineError("a page cannot be {} pixels wide", width);
-  const int columns = (width + kColumnWidth - 1) / kColumnWidth;
+  const int columns = (width + packing_.columnWidth - 1) / packing_.columnWidth;
   const auto run = [&](int first) { return std::span(depths_).subspan(first, columns); };
   const auto depth = [&](int first) { return std::ranges::max(run(first)); };
   int best = 0;
-  for (int first = columns; first + columns <= std::ssize(depths_); first += columns) {
+  const int step = packing_.anyColumn ? 1 : columns;
+  for (int first = step; first + columns <= std::ssize(depths_); first += step) {
     if (depth(first) < depth(best)) best = first;
   }
 
-  const TextureSlot slot{shared_from_this(), best * kColumnWidth, depth(best), width, height};
+  const TextureSlot slot{shared_from_this(), best * packing_.columnWidth, depth(best), width, height};
   std::ranges::fill(run(best), slot.y + height);
   width_ = std::max(width_, slot.x + width);
   height_ = std::max(height_, slot.y + height);

@@ -20,13 +20,25 @@ struct TextureSlot {
   int height = 0;
 };
 
+/// Slots lie in columns of this many pixels, each at the least depth where it fits. A slot that may start at
+/// any column packs tighter; one that starts only at a multiple of its own width in columns wastes less where
+/// many slots are alike.
+struct SheetPacking {
+  int columnWidth = 128;
+  bool anyColumn = false;
+};
+
 /// One texture, made on first use, with slots for pages. All that lies on one sheet can share a draw call.
 class TextureSheet : public std::enable_shared_from_this<TextureSheet> {
  public:
   /// What every device supports.
   static constexpr int kWidest = 4096;
 
-  explicit TextureSheet(GraphicsDevice& device) : device_(device) {}
+  /// Packs tighter than the default.
+  static constexpr SheetPacking kFine{.columnWidth = 16, .anyColumn = true};
+
+  explicit TextureSheet(GraphicsDevice& device, SheetPacking packing = {})
+      : device_(device), packing_(packing), depths_(kWidest / packing.columnWidth) {}
 
   /// Grows the sheet by a slot. All slots must be reserved before anything on it is drawn.
   TextureSlot Reserve(int width, int height);
@@ -36,13 +48,12 @@ class TextureSheet : public std::enable_shared_from_this<TextureSheet> {
   void Release() { texture_.reset(); }
 
  private:
-  static constexpr int kColumnWidth = 128;
-
   GraphicsDevice& device_;
+  SheetPacking packing_;
   int width_ = 0;
   int height_ = 0;
   /// How far down each column is taken.
-  std::array<int, kWidest / kColumnWidth> depths_{};
+  std::vector<int> depths_;
   std::unique_ptr<Texture> texture_;
 };
 

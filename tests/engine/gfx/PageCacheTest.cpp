@@ -120,5 +120,23 @@ TEST_F(PageCacheTest, FramesUnderACoverShareTheReadingAndWaitForNone) {
   EXPECT_EQ(Marks({a, e}), "xx");
 }
 
+// A page read takes twice its size until it is shrunk, so a frame that waits for many reads them two at a
+// time.
+TEST_F(PageCacheTest, AFrameThatWaitsReadsItsPagesTwoAtATime) {
+  std::atomic<int> reading = 0, most = 0;
+  const auto read = [&] {
+    const int now = ++reading;
+    most = std::max(most.load(), now);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    --reading;
+    return Bitmap{};
+  };
+  std::vector<Page> frame;
+  for (int page = 0; page < 6; ++page) frame.push_back(NewPage(false, read));
+  Show(frame);
+  EXPECT_EQ(cache.Waited(), 6);
+  EXPECT_LE(most, 2);
+}
+
 }  // namespace
 }  // namespace simmer
