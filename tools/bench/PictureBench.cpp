@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The best of a few, since other programs of a busy machine take turns on its caches.
-constexpr int kTries = 5;
+constexpr int kTries = 9;
 
 struct Page {
   std::string name;
