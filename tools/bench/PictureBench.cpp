@@ -105,8 +105,8 @@ void MeasurePictures() {
          fmt::format("{} pages, {:.1f} Mpx, {:.2f} bytes a pixel", pages.size(), megapixels,
                      bytes / megapixels / 1e6)});
   MeasureLoading(decoder, pages, 1, "1080 wide");
-  constexpr float kNarrow = 750.f / 1080;
-  MeasureLoading(decoder, pages, kNarrow, "shrunk to 750 wide");
+  // The density of a screen as wide as the reference canvas.
+  MeasureLoading(decoder, pages, 1 / SpriteLibrary::kBakedScale, "shrunk to 750 wide");
 }
 
 }  // namespace simmer
