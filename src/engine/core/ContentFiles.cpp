@@ -39,47 +39,47 @@ std::size_t RoomFor(std::string_view packed) {
   return std::clamp<std::size_t>(length, kLeast, std::max(kLeast, packed.size() * kMostRatio));
 }
 
-class Inflater {
- public:
+// Ends its stream however the unpacking ends.
+struct Inflater {
   Inflater() {
-    // More window bits by 16 ask for a gzip wrapper, whose check and length inflate then verifies.
-    if (inflateInit2(&stream_, 16 + MAX_WBITS) != Z_OK) throw std::bad_alloc();
+    // A gzip wrapper, whose check and length inflate then verifies, is asked for by 16 more window bits.
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) throw std::bad_alloc();
   }
   Inflater(const Inflater&) = delete;
   Inflater& operator=(const Inflater&) = delete;
-  ~Inflater() { inflateEnd(&stream_); }
-  z_stream* operator->() { return &stream_; }
+  ~Inflater() { inflateEnd(&stream); }
 
- private:
-  z_stream stream_{};
+  z_stream stream{};
 };
 
-}  // namespace
-
+/// The bytes that gzip packed as `packed`; throws EngineError, naming `file`, when they are damaged.
 std::string Unpack(std::string_view packed, const fs::path& file) {
-  Inflater stream;
-  stream->next_in = reinterpret_cast<const Bytef*>(packed.data());
-  stream->avail_in = static_cast<uInt>(packed.size());
+  Inflater inflater;
+  z_stream& stream = inflater.stream;
+  stream.next_in = reinterpret_cast<const Bytef*>(packed.data());
+  stream.avail_in = static_cast<uInt>(packed.size());
   std::string bytes(RoomFor(packed), '\0');
   std::size_t used = 0;
   int result = Z_OK;
   while (result == Z_OK) {
     if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-    stream->next_out = reinterpret_cast<Bytef*>(bytes.data() + used);
-    stream->avail_out = static_cast<uInt>(bytes.size() - used);
-    result = inflate(stream.operator->(), Z_NO_FLUSH);
-    used = bytes.size() - stream->avail_out;
+    stream.next_out = reinterpret_cast<Bytef*>(bytes.data() + used);
+    stream.avail_out = static_cast<uInt>(bytes.size() - used);
+    result = inflate(&stream, Z_NO_FLUSH);
+    used = bytes.size() - stream.avail_out;
   }
-  if (result != Z_STREAM_END || stream->avail_in != 0) {
+  if (result != Z_STREAM_END || stream.avail_in != 0) {
     const std::string_view why = result == Z_STREAM_END  ? "bytes after its end"
                                  : result == Z_BUF_ERROR ? "cut short"
-                                 : stream->msg           ? stream->msg
+                                 : stream.msg            ? stream.msg
                                                          : "cannot be unpacked";
     throw EngineError("damaged content file {}: {}", file.string(), why);
   }
   bytes.resize(used);
   return bytes;
 }
+
+}  // namespace
 
 fs::path ContentFiles::ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 

@@ -36,8 +36,4 @@ class ContentFiles {
   std::vector<std::filesystem::path> folders_;
 };
 
-/// The bytes that gzip packed as `packed`; throws EngineError naming `file` when they are damaged or cut
-/// short.
-std::string Unpack(std::string_view packed, const std::filesystem::path& file);
-
 }  // namespace simmer
