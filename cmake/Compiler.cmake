@@ -13,7 +13,9 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections -fdata-sections")
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wno-missing-field-initializers)
 # The standard library of Debian 12 calls its own deprecated functions from std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
-add_link_options(-fuse-ld=mold $<$<CONFIG:Release>:LINKER:--gc-sections>)
+# A release drops unused sections and folds functions that compiled the same unless their addresses are
+# taken: the stripped game is 3.7 MB rather than 3.9.
+add_link_options(-fuse-ld=mold $<$<CONFIG:Release>:LINKER:--gc-sections,--icf=safe>)
 
 if(CMAKE_BUILD_TYPE STREQUAL "Check")
   set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)

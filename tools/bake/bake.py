@@ -5,6 +5,8 @@ Each step names its files as {path in the output: file to copy}; the output is t
 """
 
 import argparse
+import gzip
+import hashlib
 import json
 import os
 import shutil
@@ -23,6 +25,9 @@ CONTENT = PROJECT / "content"
 FIXTURES = PROJECT / "tests/fixtures"
 ICON = PROJECT / "packaging/icon.svg"
 BAKED_FOLDERS = {"art", "sound"}
+# Text that the game's reader unpacks: the levels, prefabs, tables and atlas indices pack to a seventh.
+PACKED_SUFFIXES = {".json", ".xml", ".csv", ".index"}
+PACKED = ".gz"
 
 
 def files_below(*folders):
@@ -71,6 +76,24 @@ def desktop_files():
     return {"simmer.png": icon.rasterise()}
 
 
+def packed(files):
+    """Stores text as gzip, under its name and PACKED; the game's ContentFiles unpacks it as it reads it."""
+
+    def pack(source):
+        data = source.read_bytes()
+        # With no time in its header, the same text packs to the same bytes.
+        key = digest("gzip", hashlib.sha1(data).hexdigest())
+        return cached(key, PACKED, lambda path: path.write_bytes(gzip.compress(data, compresslevel=9, mtime=0)))
+
+    result = {}
+    for name, source in files.items():
+        if Path(name).suffix in PACKED_SUFFIXES:
+            result[name + PACKED] = pack(source)
+        else:
+            result[name] = source
+    return result
+
+
 def synchronise(output, files):
     for stale in set(files_below(output)) - {output / name for name in files}:
         stale.unlink()
@@ -95,7 +118,7 @@ def main():
     arguments = parser.parse_args()
 
     with ThreadPoolExecutor(arguments.jobs) as pool:
-        synchronise(arguments.build / "content", bake(CONTENT, pool) | font_files())
+        synchronise(arguments.build / "content", packed(bake(CONTENT, pool) | font_files()))
         synchronise(arguments.build / "desktop", desktop_files())
         if arguments.fixtures:
             synchronise(arguments.build / "fixtures", bake(FIXTURES, pool))

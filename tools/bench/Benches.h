@@ -12,6 +12,8 @@ void MeasureFrames();
 void MeasureOpenings();
 void MeasureHeadlessPlay();
 void MeasureSize();
+/// The baked pictures: their bytes, and how long a page takes to load. Part of `size`.
+void MeasurePictures();
 /// Takes Google Benchmark's options.
 void MeasureRules();
 

@@ -74,6 +74,7 @@ void MeasureSize() {
   }
   Print({"stripped program with baked content", program + content, "MB", 15, 10,
          fmt::format("program {:.1f}, content {:.1f}", program, content)});
+  MeasurePictures();
 }
 
 }  // namespace simmer

@@ -15,6 +15,7 @@
 #include "Trial.h"
 #include "Tuner.h"
 #include "board/rules/LevelFile.h"
+#include "engine/core/ContentFiles.h"
 
 namespace simmer::levels {
 namespace {
@@ -71,6 +72,11 @@ fs::path Resource(const Options& options, std::string_view path) {
   return options.content / fmt::format("{}.json", path);
 }
 
+/// Reads the baked content, whose files are packed, as well as the plain files of content/.
+std::string ReadResource(const Options& options, std::string_view path) {
+  return ContentFiles({options.content}).Read(fmt::format("{}.json", path));
+}
+
 /// One text for each level of the range, made on several threads.
 std::vector<std::string> ForEachLevel(const Options& options, const std::function<std::string(int)>& make) {
   std::vector<std::string> texts(std::max(0, options.to - options.from + 1));
@@ -87,9 +93,9 @@ std::vector<std::string> ForEachLevel(const Options& options, const std::functio
 }
 
 void Report(const Options& options) {
-  const auto config = ParseGameConfiguration(ReadFile(Resource(options, kGameConfigurationPath)));
+  const auto config = ParseGameConfiguration(ReadResource(options, kGameConfigurationPath));
   const auto lines = ForEachLevel(options, [&](int number) {
-    const Level level = ParseLevel(ReadFile(Resource(options, LevelPath(number))));
+    const Level level = ParseLevel(ReadResource(options, LevelPath(number)));
     const int moves = rules::MovesAllowed(level);
     Trial trial(level, config, moves);
     trial.PlayUpTo(kReportRuns);
@@ -137,7 +143,7 @@ Level ComposeLevel(int number, const std::vector<Design>& patterns, const GameCo
 }
 
 void Compose(const Options& options) {
-  const auto config = ParseGameConfiguration(ReadFile(Resource(options, kGameConfigurationPath)));
+  const auto config = ParseGameConfiguration(ReadResource(options, kGameConfigurationPath));
   const auto handmade = ParseDesigns(ReadFile("tools/levels/handmade.txt"));
   const auto patterns = ParseDesigns(ReadFile("tools/levels/patterns.txt"));
   const auto files = ForEachLevel(options, [&](int number) {
