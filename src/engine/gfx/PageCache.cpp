@@ -10,28 +10,50 @@ constexpr int kUnderWay = 3;
 
 }  // namespace
 
-void PageCache::Prepare(std::span<const Page> shown) {
+void PageCache::Prepare(std::span<const Page> shown, std::span<const Page> coming) {
   std::vector<Page> missing;
   std::ranges::remove_copy_if(shown, std::back_inserter(missing), &TexturePage::IsLoaded);
+  std::vector<Page> later;
+  for (const Page& page : coming) {
+    if (!page->IsLoaded() && std::ranges::find(missing, page) == missing.end() &&
+        std::ranges::find(later, page) == later.end())
+      later.push_back(page);
+  }
   // Pages that come in make room for themselves first: a screen that brings many keeps fewer of the last.
-  int coming = 0;
-  for (const Page& page : missing) coming += page->slot.width * page->slot.height;
-  ReleaseIdle(shown, kIdlePixels - coming);
+  int arriving = 0;
+  for (const Page& page : missing) arriving += page->slot.width * page->slot.height;
+  for (const Page& page : later) arriving += page->slot.width * page->slot.height;
+  // What came for a frame before is kept too: what it came for may show only now.
+  std::vector<Page> inUse(shown.begin(), shown.end());
+  inUse.insert(inUse.end(), coming.begin(), coming.end());
+  inUse.insert(inUse.end(), lastComing_.begin(), lastComing_.end());
+  lastComing_.assign(coming.begin(), coming.end());
+  ReleaseIdle(inUse, kIdlePixels - arriving);
   waited_ = 0;
+  unread_ = 0;
   if (covered_) {
+    missing.insert(missing.end(), later.begin(), later.end());
     LoadWhenRead(missing);
+    unread_ = static_cast<int>(std::ranges::count_if(missing, std::not_fn(&TexturePage::IsLoaded)));
     // Changes to what is in place go in at once: the cover itself may show them.
     for (const Page& page : shown) {
       if (page->IsLoaded()) page->Load();
     }
     return;
   }
-  waited_ = static_cast<int>(missing.size());
+  LoadNow(missing);
+  LoadWhenRead(later);
+  for (const Page& page : shown) page->Load();
+}
+
+void PageCache::LoadNow(std::span<const Page> pages) {
+  std::vector<Page> missing;
+  std::ranges::remove_copy_if(pages, std::back_inserter(missing), &TexturePage::IsLoaded);
+  waited_ += static_cast<int>(missing.size());
   for (int next = 0; next < std::ssize(missing); ++next) {
     for (const Page& page : missing | std::views::drop(next) | std::views::take(kUnderWay)) page->Prefetch();
     missing[next]->Load();
   }
-  for (const Page& page : shown) page->Load();
 }
 
 void PageCache::LoadWhenRead(std::span<const Page> missing) {

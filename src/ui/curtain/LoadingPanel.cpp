@@ -4,6 +4,7 @@
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Unveiling.h"
 #include "engine/time/Tween.h"
 
 namespace simmer {
@@ -40,6 +41,14 @@ void LoadingPanel::SetLoadingInfo(std::string sceneName, Action callback) {
 Routine LoadingPanel::Run(std::string sceneName, std::function<void(int)> onStage) {
   const int run = ++runCount_;
   onStage(kClosing);
+  if (IsHeldBack()) {
+    // Posed closed while unseen, so that the pictures read for it are those of the closed curtain; it was
+    // open while it was out of sight.
+    Pose(1);
+    co_await Until([this] { return !IsHeldBack(); });
+    Pose(0);
+    if (run != runCount_) co_return;
+  }
   ShowMask();
   co_await Seconds(kFadeSeconds);
   if (run != runCount_) co_return;
@@ -47,6 +56,8 @@ Routine LoadingPanel::Run(std::string sceneName, std::function<void(int)> onStag
   Scenes().Load(sceneName);
   onStage(kLoading);
   co_await Seconds(kHoldSeconds);
+  // Where frames are drawn, the new scene's pictures are read under the cover first.
+  co_await Until(App::Current().Get<Unveiling>().CoverMayLift(Sprites().Pages()));
   if (run != runCount_) co_return;
 
   HideMask();
@@ -61,14 +72,18 @@ void LoadingPanel::FadeMask(float cover) {
 }
 
 void LoadingPanel::SetCover(float cover) {
+  Pose(cover);
+  // Under the closed cover, the new scene's pictures load over several frames.
+  Sprites().Pages().SetCovered(cover >= 1);
+}
+
+void LoadingPanel::Pose(float cover) {
   Mask_Image->color = Color::Hex(0x000000, cover);
   // A mirrored door slides the other way.
   for (const Ref<Node>& door : doors)
     door->SetAnchoredPosition({(cover - 1) * door->Size().x * door->Scale().x, 0});
   seal->SetScale(cover);
   seal->Group().alpha = cover;
-  // Under the closed cover, the new scene's pictures load over several frames.
-  Sprites().Pages().SetCovered(cover >= 1);
 }
 
 }  // namespace simmer

@@ -39,6 +39,8 @@ class LoadingPanel : public UIBase {
   Routine Run(std::string sceneName, std::function<void(int)> onStage);
   void FadeMask(float cover);
   void SetCover(float cover);
+  /// Places the mask, doors and seal as `cover` would, leaving the pictures of what is under it alone.
+  void Pose(float cover);
 
   Job fade_;
   int runCount_ = 0;

@@ -20,8 +20,10 @@ class UIBase : public GetOjbectBace {
   virtual void Refresh() {}
   virtual void Hide();
 
-  /// Whether it is on screen or fading in.
+  /// Whether it is on screen, fading in or held back until its pictures are read.
   bool IsShowing() const;
+  /// Shown, but not drawn yet: its pictures are being read, and its pop-in starts once they are.
+  bool IsHeldBack() const;
   /// Shown and catching presses, as a panel is from its show to its hide.
   bool CatchesTaps() const;
   /// Whether any panel does: the level's board takes no taps meanwhile.
@@ -38,6 +40,7 @@ class UIBase : public GetOjbectBace {
 
  private:
   void PlayBodyState(std::string_view state) const;
+  void PopIn();
 
   /// The fade after a show or the turn-off after a hide; each replaces the other.
   Job transition_;
