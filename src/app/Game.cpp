@@ -11,6 +11,12 @@
 #include "platform/SdlDevice.h"
 
 namespace simmer {
+namespace {
+
+constexpr float kFar = 1e6f;
+constexpr Rect kEverywhere{{-kFar, -kFar}, {kFar, kFar}};
+
+}  // namespace
 
 Game::Game(BuildSettings settings, ContentFiles content, std::uint64_t seed, Devices devices,
            const std::string& firstScene)
@@ -46,14 +52,15 @@ const DrawList& Game::Draw() {
   // Under a cover, what it hides is drawn apart, so that its pictures are read before it shows.
   const bool covered = Sprites().Pages().IsCovered();
   for (bool first = true; first || GameFont().DrawAgain(); first = false) {
+    // Cleared first, so that no list holds on to the glyph page when it starts anew.
     drawList_.SetViewport({{}, screen});
+    hiddenList_.SetViewport({{}, screen});
+    // What is held back may slide in from off the screen: all of it is drawn, in sight or not.
+    for (DrawList& held : heldLists_) held.SetViewport(kEverywhere);
     GameFont().BeginFrame(first);
     if (area.min.x > 0) DrawSideBars(area, screen.x);
     drawList_.Narrow(area);
-    for (DrawList* apart : Apart()) {
-      apart->SetViewport({{}, screen});
-      apart->Narrow(area);
-    }
+    hiddenList_.Narrow(area);
     app.Get<Compositor>().Draw(drawList_, heldLists_, covered ? &hiddenList_ : nullptr);
   }
   return drawList_;
@@ -71,12 +78,6 @@ void Game::DrawSideBars(Rect area, float screenWidth) {
   const float right = (screenWidth - area.max.x) / scale;
   drawList_.AddTiled(*pattern, Affine::Of(area.min, 0, {scale, scale}),
                      {{size.x, 0}, {size.x + right, size.y}}, paint);
-}
-
-std::vector<DrawList*> Game::Apart() {
-  std::vector<DrawList*> lists{&hiddenList_};
-  for (DrawList& held : heldLists_) lists.push_back(&held);
-  return lists;
 }
 
 const DrawList& Game::Prepare() {

@@ -51,9 +51,6 @@ class Game {
 
   GraphicsDevice& graphics_;
   DrawList drawList_;
-  /// The lists drawn beside the frame's own, for the pictures that they read.
-  std::vector<DrawList*> Apart();
-
   /// What each node held back would draw, in the order of the holds.
   std::vector<DrawList> heldLists_;
   /// What a cover hides, while it is closed.

@@ -7,6 +7,8 @@ namespace {
 
 /// A page takes twice its size while it is decoded, so only a few are under way at a time.
 constexpr int kUnderWay = 3;
+/// How long pages that came for something held back are kept after it is shown, while its pop-in begins.
+constexpr size_t kComingFrames = 6;
 
 }  // namespace
 
@@ -23,11 +25,11 @@ void PageCache::Prepare(std::span<const Page> shown, std::span<const Page> comin
   int arriving = 0;
   for (const Page& page : missing) arriving += page->slot.width * page->slot.height;
   for (const Page& page : later) arriving += page->slot.width * page->slot.height;
-  // What came for a frame before is kept too: what it came for may show only now.
+  // What came for the last few frames is kept too: what it came for may begin to show only now.
+  lastComing_.emplace_front(coming.begin(), coming.end());
+  if (lastComing_.size() > kComingFrames) lastComing_.pop_back();
   std::vector<Page> inUse(shown.begin(), shown.end());
-  inUse.insert(inUse.end(), coming.begin(), coming.end());
-  inUse.insert(inUse.end(), lastComing_.begin(), lastComing_.end());
-  lastComing_.assign(coming.begin(), coming.end());
+  for (const std::vector<Page>& came : lastComing_) inUse.insert(inUse.end(), came.begin(), came.end());
   ReleaseIdle(inUse, kIdlePixels - arriving);
   waited_ = 0;
   unread_ = 0;
@@ -46,10 +48,14 @@ void PageCache::Prepare(std::span<const Page> shown, std::span<const Page> comin
   for (const Page& page : shown) page->Load();
 }
 
+bool PageCache::Reads(const Page& page) const {
+  return std::ranges::find(passing_, page) != passing_.end() || std::ranges::find(kept_, page) != kept_.end();
+}
+
 void PageCache::LoadNow(std::span<const Page> pages) {
   std::vector<Page> missing;
   std::ranges::remove_copy_if(pages, std::back_inserter(missing), &TexturePage::IsLoaded);
-  waited_ += static_cast<int>(missing.size());
+  waited_ += static_cast<int>(std::ranges::count_if(missing, [&](const Page& page) { return Reads(page); }));
   for (int next = 0; next < std::ssize(missing); ++next) {
     for (const Page& page : missing | std::views::drop(next) | std::views::take(kUnderWay)) page->Prefetch();
     missing[next]->Load();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -25,6 +26,8 @@ class PageCache {
   /// under the cover share the work and the first frame that shows them waits for little. The pages that are
   /// `coming`, to be shown soon, are read so at any time, and kept as if shown.
   void Prepare(std::span<const Page> shown, std::span<const Page> coming = {});
+  /// Whether the page is one of its own, read from a file, rather than one made in memory (glyphs, say).
+  bool Reads(const Page& page) const;
   /// Loads those of the pages that are missing, waiting for them.
   void LoadNow(std::span<const Page> pages);
   /// Whether something opaque lies over the whole screen, so that what is under it need not be whole.
@@ -47,7 +50,8 @@ class PageCache {
   std::vector<Page> kept_;
   /// Last seen first.
   std::vector<Page> passing_;
-  std::vector<Page> lastComing_;
+  /// The pages that were coming for each of the last few frames, the last first.
+  std::deque<std::vector<Page>> lastComing_;
   bool covered_ = false;
   int waited_ = 0;
   int unread_ = 0;

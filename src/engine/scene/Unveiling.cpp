@@ -39,7 +39,9 @@ void Unveiling::Settle(const DrawList& frame, std::span<const DrawList> held, co
     if (!hold.node) continue;
     const std::span<const PageCache::Page> wanted =
         i < held.size() ? held[i].Pages() : std::span<const PageCache::Page>{};
-    const auto loaded = static_cast<int>(std::ranges::count_if(wanted, &TexturePage::IsLoaded));
+    // Pages made in memory, such as the glyphs', load with the frame that shows them, at little cost.
+    const auto loaded = static_cast<int>(std::ranges::count_if(
+        wanted, [&](const auto& page) { return page->IsLoaded() || !pages.Reads(page); }));
     if (loaded > hold.loaded) hold.since = now;
     hold.loaded = loaded;
     if (loaded < std::ssize(wanted) && now - hold.since < kLongestWaitSeconds) {

@@ -39,6 +39,8 @@ void Gamepanel_target::TargetSetting(int level, Action Oncomplete) {
 }
 
 Routine Gamepanel_target::Slide(Action onComplete) {
+  // It slides in once it may be seen.
+  co_await Until([this] { return !IsHeldBack(); });
   tween::MoveAnchored(*Main, {}, kSlideSeconds).Eased(Ease::OutBack);
   co_await Seconds(kSecondsUntilExit);
   tween::MoveAnchored(*Main, {0, hidePos}, kSlideSeconds).Eased(Ease::InBack);

@@ -15,12 +15,27 @@ namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kHoldSeconds = 0.35f;
+constexpr float kHeldCover = 0.1f;
 
 }  // namespace
 
 void LoadingPanel::Awake() {
   UIBase::Awake();
   SetCover(0);
+}
+
+void LoadingPanel::Show() {
+  UIBase::Show();
+  if (!IsHeldBack()) return;
+  // Posed partly closed while it is held back, so that the pictures read for it are those it soon shows: its
+  // doors in sight, and its seal small enough to want their small copies.
+  heldCover_ = Mask_Image->color.a;
+  Pose(kHeldCover);
+}
+
+void LoadingPanel::PopIn() {
+  if (heldCover_) Pose(*std::exchange(heldCover_, std::nullopt));
+  UIBase::PopIn();
 }
 
 void LoadingPanel::OnDisable() {
@@ -41,14 +56,8 @@ void LoadingPanel::SetLoadingInfo(std::string sceneName, Action callback) {
 Routine LoadingPanel::Run(std::string sceneName, std::function<void(int)> onStage) {
   const int run = ++runCount_;
   onStage(kClosing);
-  if (IsHeldBack()) {
-    // Posed closed while unseen, so that the pictures read for it are those of the closed curtain; it was
-    // open while it was out of sight.
-    Pose(1);
-    co_await Until([this] { return !IsHeldBack(); });
-    Pose(0);
-    if (run != runCount_) co_return;
-  }
+  co_await Until([this] { return !IsHeldBack(); });
+  if (run != runCount_) co_return;
   ShowMask();
   co_await Seconds(kFadeSeconds);
   if (run != runCount_) co_return;

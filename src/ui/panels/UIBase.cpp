@@ -33,8 +33,10 @@ void UIBase::Show() {
   SetActive(true);
   transition_.Stop();
   canvasGroup->interactable = canvasGroup->blocksRaycasts = true;
-  // Out of sight, it is held back until its pictures are read, so that it pops in whole and on time.
   if (canvasGroup->alpha > 0) return PopIn();
+  // Out of sight, it is held back until its pictures are read, so that it pops in whole and on time. Those
+  // are read as its body opens, small at first.
+  PlayBodyState("Open");
   App::Current().Get<Unveiling>().Hold(GetNode(), [this] { PopIn(); });
 }
 

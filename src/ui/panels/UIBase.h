@@ -35,12 +35,13 @@ class UIBase : public GetOjbectBace {
 
  protected:
   void Awake() override;
+  /// The fade and the body's opening, once it may be seen.
+  virtual void PopIn();
 
   Ref<CanvasGroup> canvasGroup;
 
  private:
   void PlayBodyState(std::string_view state) const;
-  void PopIn();
 
   /// The fade after a show or the turn-off after a hide; each replaces the other.
   Job transition_;
