@@ -11,12 +11,6 @@
 #include "platform/SdlDevice.h"
 
 namespace simmer {
-namespace {
-
-constexpr float kFar = 1e6f;
-constexpr Rect kEverywhere{{-kFar, -kFar}, {kFar, kFar}};
-
-}  // namespace
 
 Game::Game(BuildSettings settings, ContentFiles content, std::uint64_t seed, Devices devices,
            const std::string& firstScene)
@@ -55,12 +49,12 @@ const DrawList& Game::Draw() {
     // Cleared first, so that no list holds on to the glyph page when it starts anew.
     drawList_.SetViewport({{}, screen});
     hiddenList_.SetViewport({{}, screen});
-    // What is held back may slide in from off the screen: all of it is drawn, in sight or not.
-    for (DrawList& held : heldLists_) held.SetViewport(kEverywhere);
+    for (DrawList& held : heldLists_) held.SetViewport({{}, screen});
     GameFont().BeginFrame(first);
     if (area.min.x > 0) DrawSideBars(area, screen.x);
     drawList_.Narrow(area);
     hiddenList_.Narrow(area);
+    for (DrawList& held : heldLists_) held.Narrow(area);
     app.Get<Compositor>().Draw(drawList_, heldLists_, covered ? &hiddenList_ : nullptr);
   }
   return drawList_;

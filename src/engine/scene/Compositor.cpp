@@ -15,9 +15,11 @@ void Compositor::Collect(Node& node, Entry entry) {
   entry.order = node.order.value_or(entry.order);
   entry.depth = node.depth.value_or(entry.depth);
   if (const CanvasGroup* group = node.group_) {
-    // What is held back is drawn whole, for all that it will show as it pops in: its fades have not begun.
-    if (entry.held < 0 && !unveiling_->IsEmpty()) entry.held = unveiling_->IndexOf(node);
-    if (entry.held < 0) entry.alpha *= std::clamp(group->alpha, 0.f, 1.f);
+    // What is held back is drawn as it will first show: its own fade has not begun.
+    if (const int held = unveiling_->IsEmpty() ? -1 : unveiling_->IndexOf(node); held >= 0)
+      entry.held = held;
+    else
+      entry.alpha *= std::clamp(group->alpha, 0.f, 1.f);
     entry.interactable &= group->interactable;
     entry.blocksRaycasts &= group->blocksRaycasts;
     if (entry.alpha == 0 && !entry.blocksRaycasts) return;
