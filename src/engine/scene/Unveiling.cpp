@@ -56,7 +56,9 @@ void Unveiling::Settle(const DrawList& frame, std::span<const DrawList> held, co
 }
 
 std::function<bool()> Unveiling::CoverMayLift(const PageCache& pages) const {
-  return [&pages, clock = clock, since = clock(), unread = pages.Unread()]() mutable {
+  return [this, &pages, since = clock(), unread = pages.Unread()]() mutable {
+    // Without frames drawn, nothing is read.
+    if (drawnFrame_ < App::Current().FrameCount() - 1) return true;
     if (pages.Unread() < unread) since = clock();
     unread = pages.Unread();
     return unread == 0 || clock() - since >= kLongestWaitSeconds;

@@ -44,8 +44,8 @@ class Unveiling {
   /// memory, or that has waited long enough, is shown.
   void Settle(const DrawList& frame, std::span<const DrawList> held, const DrawList& hidden,
               PageCache& pages);
-  /// For a routine to wait on under a cover: true once the pages that it hides are read, or once none has
-  /// come in for kLongestWaitSeconds.
+  /// For a routine to wait on under a cover: true once the pages that it hides are read, once none has come
+  /// in for kLongestWaitSeconds, or once frames are no longer drawn.
   std::function<bool()> CoverMayLift(const PageCache& pages) const;
   /// Before a frame: once frames are no longer drawn, nothing is held back.
   void BeforeFrame();

@@ -178,5 +178,20 @@ TEST_F(HeldPanels, APanelOpenedAsTheCurtainClosesShowsOverTheRestaurant) {
   EXPECT_LE(mostWaited, 1) << "only the restaurant's first frame under the opening curtain may wait";
 }
 
+TEST_F(HeldPanels, ACurtainWaitingForPicturesOpensOnceFramesAreNoLongerDrawn) {
+  Holds().clock = [] { return 0.0; };
+  GameControlMgr::Instance().ExitGame();
+  game.Wait(0.1);
+  auto& curtain = *Ui().GetBase<LoadingPanel>();
+  // A picture under the closed curtain that is not read while the frames are drawn.
+  GatedPicture never(device);
+  Open("PicturePanel", never);
+  curtain.GetNode().BringToFront();
+  game.WaitUntil([] { return Sprites().Pages().Unread() > 0; }, "the curtain to close over a picture", 2);
+  game.afterFrame = nullptr;
+  game.WaitUntil([&] { return MainGameMgr::Instance().IsRestaurantOnScreen() && !curtain.IsShowing(); },
+                 "the restaurant", 5);
+}
+
 }  // namespace
 }  // namespace simmer
