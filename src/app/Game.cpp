@@ -7,6 +7,7 @@
 #include "engine/gfx/Assets.h"
 #include "engine/scene/Compositor.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Unveiling.h"
 #include "platform/SdlDevice.h"
 
 namespace simmer {
@@ -31,6 +32,7 @@ Rect Game::Viewport(Vec2 screen) {
 
 void Game::Frame(float seconds) {
   app.screen = Viewport(graphics_.ScreenSize()).Size();
+  app.Get<Unveiling>().BeforeFrame();
   app.Frame(seconds);
 }
 
@@ -40,12 +42,20 @@ const DrawList& Game::Draw() {
   Sprites().FollowScreen(area.Size().x / DrawList::kReferenceSize.x);
   // A frame whose new text finds no room beside the old is drawn again, once the list that held the glyph
   // page is cleared and the page starts anew.
+  heldLists_.resize(app.Get<Unveiling>().Count());
+  // Under a cover, what it hides is drawn apart, so that its pictures are read before it shows.
+  const bool covered = Sprites().Pages().IsCovered();
   for (bool first = true; first || GameFont().DrawAgain(); first = false) {
+    // Cleared first, so that no list holds on to the glyph page when it starts anew.
     drawList_.SetViewport({{}, screen});
+    hiddenList_.SetViewport({{}, screen});
+    for (DrawList& held : heldLists_) held.SetViewport({{}, screen});
     GameFont().BeginFrame(first);
     if (area.min.x > 0) DrawSideBars(area, screen.x);
     drawList_.Narrow(area);
-    app.Get<Compositor>().Draw(drawList_);
+    hiddenList_.Narrow(area);
+    for (DrawList& held : heldLists_) held.Narrow(area);
+    app.Get<Compositor>().Draw(drawList_, heldLists_, covered ? &hiddenList_ : nullptr);
   }
   return drawList_;
 }
@@ -65,7 +75,7 @@ void Game::DrawSideBars(Rect area, float screenWidth) {
 }
 
 const DrawList& Game::Prepare() {
-  Sprites().Pages().Prepare(Draw().Pages());
+  app.Get<Unveiling>().Settle(Draw(), heldLists_, hiddenList_, Sprites().Pages());
   return drawList_;
 }
 

@@ -9,6 +9,7 @@
 #include "board/GameScene.h"
 #include "drive/Gallery.h"
 #include "drive/Screen.h"
+#include "engine/scene/Unveiling.h"
 #include "people/customers/CharacterManager.h"
 
 namespace simmer {
@@ -98,6 +99,8 @@ auto FirstTimes(const std::vector<std::string>& cases, const Opener& open) {
   for (const std::string& name : cases) {
     meter.Restart();
     open(driver, name);
+    // What is held back until its pictures are read counts until a second after it shows.
+    driver.WaitUntil([] { return App::Current().Get<Unveiling>().IsEmpty(); }, "pictures to be read");
     driver.Wait(1);
     times.emplace(meter.SlowestCpuMilliseconds(), name);
     UIManager::Instance().HideAllPopUp();

@@ -9,6 +9,7 @@
 #include "engine/data/MemoryDatabase.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/Compositor.h"
+#include "engine/scene/Unveiling.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/SaveFolder.h"
 #include "ui/panels/UIBase.h"
@@ -163,7 +164,14 @@ void Driver::TapScreen(Vec2 point) {
   board.Check();
 }
 
-void Driver::Show() { graphics_->Present(Running().Prepare()); }
+void Driver::Show() {
+  // A panel held back until its pictures are read appears within a few drawn frames: a picture shows it.
+  while (!Running().app.Get<Unveiling>().IsEmpty()) {
+    Frame();
+    Running().Prepare();
+  }
+  graphics_->Present(Running().Prepare());
+}
 
 void Driver::Shot(const std::filesystem::path& file) {
   Show();

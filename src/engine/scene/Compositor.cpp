@@ -5,6 +5,7 @@
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Unveiling.h"
 
 namespace simmer {
 
@@ -14,7 +15,11 @@ void Compositor::Collect(Node& node, Entry entry) {
   entry.order = node.order.value_or(entry.order);
   entry.depth = node.depth.value_or(entry.depth);
   if (const CanvasGroup* group = node.group_) {
-    entry.alpha *= std::clamp(group->alpha, 0.f, 1.f);
+    // What is held back is drawn as it will first show: its own fade has not begun.
+    if (const int held = unveiling_->IsEmpty() ? -1 : unveiling_->IndexOf(node); held >= 0)
+      entry.held = held;
+    else
+      entry.alpha *= std::clamp(group->alpha, 0.f, 1.f);
     entry.interactable &= group->interactable;
     entry.blocksRaycasts &= group->blocksRaycasts;
     if (entry.alpha == 0 && !entry.blocksRaycasts) return;
@@ -28,6 +33,7 @@ void Compositor::Collect(Node& node, Entry entry) {
 
 const std::vector<Compositor::Entry>& Compositor::Compose() {
   Scenes().FlushLayout();
+  unveiling_ = &App::Current().Get<Unveiling>();
   collected_.clear();
   Collect(Scenes().Kept(), {});
   Collect(Scenes().Root(), {});
@@ -58,7 +64,7 @@ std::span<const Compositor::Entry> Compositor::Seen(const std::vector<Entry>& en
   const Camera* camera = nullptr;
   Affine view;
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    if (entry->alpha < 1 || entry->clip) continue;
+    if (entry->held >= 0 || entry->alpha < 1 || entry->clip) continue;
     if (std::exchange(camera, entry->camera) != entry->camera) view = viewport * camera->WorldToScreen();
     for (const Graphic* graphic : entry->node->graphics_) {
       if (graphic->IsEnabled() && graphic->Hides(view, list.Viewport()))
@@ -68,19 +74,23 @@ std::span<const Compositor::Entry> Compositor::Seen(const std::vector<Entry>& en
   return entries;
 }
 
-void Compositor::Draw(DrawList& list) {
+void Compositor::Draw(DrawList& list, std::span<DrawList> held, DrawList* hidden) {
   const Affine viewport = Affine::Of(list.Viewport().min);
   const Camera* camera = nullptr;
   Affine view;
+  const std::vector<Entry>& entries = Compose();
   // What lies behind a picture that fills the screen opaquely is not drawn.
-  for (const Entry& entry : Seen(Compose(), list)) {
-    if (entry.alpha == 0) continue;
+  const std::span<const Entry> seen = Seen(entries, list);
+  for (const Entry& entry : entries) {
+    const bool isSeen = &entry >= seen.data();
+    if (entry.alpha == 0 || entry.held >= std::ssize(held) || (!isSeen && !hidden)) continue;
+    DrawList& into = !isSeen ? *hidden : entry.held < 0 ? list : held[entry.held];
     if (std::exchange(camera, entry.camera) != entry.camera) view = viewport * camera->WorldToScreen();
-    list.SetClip(entry.clip ? std::optional(view.Bounds(*entry.clip)) : std::nullopt);
+    into.SetClip(entry.clip ? std::optional(view.Bounds(*entry.clip)) : std::nullopt);
     for (Graphic* graphic : entry.node->graphics_) {
       const Color color = graphic->color.WithAlpha(graphic->color.a * entry.alpha);
       if (!graphic->IsEnabled() || color.a <= 0) continue;
-      App::Current().Guard([&] { graphic->Draw({list, view * entry.node->ToWorld(), view, color}); });
+      App::Current().Guard([&] { graphic->Draw({into, view * entry.node->ToWorld(), view, color}); });
     }
   }
 }

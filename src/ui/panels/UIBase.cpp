@@ -1,6 +1,7 @@
 #include "ui/panels/UIBase.h"
 
 #include "engine/fx/Animator.h"
+#include "engine/scene/Unveiling.h"
 
 namespace simmer {
 namespace {
@@ -31,12 +32,23 @@ void UIBase::Awake() {
 void UIBase::Show() {
   SetActive(true);
   transition_.Stop();
-  transition_ = tween::Fade(GetNode(), 1, kTransitionSeconds);
   canvasGroup->interactable = canvasGroup->blocksRaycasts = true;
+  if (canvasGroup->alpha > 0) return PopIn();
+  // Out of sight, it is held back until its pictures are read, so that it pops in whole and on time. Those
+  // are read as its body opens, small at first.
+  PlayBodyState("Open");
+  App::Current().Get<Unveiling>().Hold(GetNode(), [this] { PopIn(); });
+}
+
+void UIBase::PopIn() {
+  transition_ = tween::Fade(GetNode(), 1, kTransitionSeconds);
   PlayBodyState("Open");
 }
 
+bool UIBase::IsHeldBack() const { return App::Current().Get<Unveiling>().IsHeld(GetNode()); }
+
 void UIBase::Hide() {
+  App::Current().Get<Unveiling>().Drop(GetNode());
   HideCanvasGroup(&GetNode());
   PlayBodyState("Close");
   transition_.Stop();
@@ -46,7 +58,7 @@ void UIBase::Hide() {
 bool UIBase::IsShowing() const {
   if (!GetNode().IsActive() || GetNode().IsDoomed()) return false;
   const CanvasGroup& group = GetNode().Group();
-  return group.alpha > 0 || (group.blocksRaycasts && transition_.IsRunning());
+  return group.alpha > 0 || (group.blocksRaycasts && (transition_.IsRunning() || IsHeldBack()));
 }
 
 bool UIBase::CatchesTaps() const {

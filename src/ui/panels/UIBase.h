@@ -20,8 +20,10 @@ class UIBase : public GetOjbectBace {
   virtual void Refresh() {}
   virtual void Hide();
 
-  /// Whether it is on screen or fading in.
+  /// Whether it is on screen, fading in or held back until its pictures are read.
   bool IsShowing() const;
+  /// Shown, but not drawn yet: its pictures are being read, and its pop-in starts once they are.
+  bool IsHeldBack() const;
   /// Shown and catching presses, as a panel is from its show to its hide.
   bool CatchesTaps() const;
   /// Whether any panel does: the level's board takes no taps meanwhile.
@@ -33,6 +35,8 @@ class UIBase : public GetOjbectBace {
 
  protected:
   void Awake() override;
+  /// The fade and the body's opening, once it may be seen.
+  virtual void PopIn();
 
   Ref<CanvasGroup> canvasGroup;
 

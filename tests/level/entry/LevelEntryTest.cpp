@@ -1,5 +1,6 @@
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/TexturePage.h"
+#include "engine/scene/Unveiling.h"
 #include "engine/ui/InputField.h"
 #include "level/LevelTest.h"
 #include "level/entry/GameLevelState.h"
@@ -44,18 +45,26 @@ TEST_F(LevelEntryTest, TheStartPanelStartsPlayEvenRightAfterAnotherEntry) {
 TEST_F(LevelEntryTest, TheLevelsPicturesLoadUnderTheCurtainAndItOpensOnAWholeFrame) {
   LaunchInRestaurant(1);
   std::optional<int> waitedOnFirstFrame;
+  int mostWaited = 0;
   bool whole = false;
   game.afterFrame = [&] {
     const DrawList& frame = game.Running().Prepare();
     if (GameScene::Existing() && !waitedOnFirstFrame) waitedOnFirstFrame = Sprites().Pages().Waited();
+    mostWaited = std::max(mostWaited, Sprites().Pages().Waited());
     whole = std::ranges::all_of(frame.Pages(), &TexturePage::IsLoaded);
   };
+  // However slowly pictures are read here, nothing gives up waiting for them.
+  App::Current().Get<Unveiling>().clock = [] { return 0.0; };
   UIManager::Instance().HideAllPopUp();
+  // The restaurant ran undrawn so far.
+  game.Wait(0.5);
+  mostWaited = 0;
   MainGameMgr::Instance().IsRunningGameScense.Set(true);
   LevelEntry::Instance().Enter(2);
   Run("until_scene GameScene\nready");
   game.afterFrame = nullptr;
   EXPECT_EQ(waitedOnFirstFrame, 0) << "the first frame of the level, under the curtain, waits for no picture";
+  EXPECT_EQ(mostWaited, 0) << "nor does the curtain's first showing, its opening or the goals that follow";
   EXPECT_TRUE(whole);
 }
 
