@@ -18,7 +18,9 @@ class FrameMeter {
   /// Forgets the frames so far. Whatever is done from now on counts towards the next one.
   void Restart();
 
-  /// Over all threads.
+  /// Over all threads, of the frames that show the screen settled. The frames of a panel's opening, from its
+  /// showing while it is held back until its pictures are read up to the frame that it first appears in, are
+  /// left to the slowest frame, which counts every frame.
   double CpuMilliseconds99() const;
   /// The slowest frame, over all threads: the clock would count the other programs of a busy machine too.
   double SlowestCpuMilliseconds() const { return cpuTimes_.empty() ? 0 : std::ranges::max(cpuTimes_); }
@@ -31,6 +33,9 @@ class FrameMeter {
   Driver& driver_;
   std::clock_t cpuStart_ = 0;
   std::vector<double> cpuTimes_;
+  std::vector<double> settledCpuTimes_;
+  /// How many panels were held back at the end of the last frame.
+  int heldBefore_ = 0;
   int mostDrawCalls_ = 0;
 };
 
