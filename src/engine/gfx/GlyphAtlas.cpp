@@ -187,6 +187,8 @@ void GlyphAtlas::StartPage() {
       [] { return Bitmap::Filled(1, 1); },
       homeIsFree ? home_ : TextureSlot::Alone(device_, kPageWidth, kPageHeight));
   if (homeIsFree) pageAtHome_ = page_;
+  // Its pixels are all patches: loaded now, it spares the frame a thread that reads one clear pixel.
+  page_->Load();
   skyline_ = {Span{}};
   glyphs_.clear();
   shown_ = 0;

@@ -170,8 +170,10 @@ TEST_F(GlyphWorkersTest, AFrameSendsItsGlyphsInAFewBandsThatHoldEachAsItWasRaste
   // What the page's texture holds, from every write to it.
   Bitmap texture = Bitmap::Filled(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight, 0x5A);
   std::vector<std::size_t> writes;
+  std::vector<bool> loadedAtStart;
   const auto frame = [&](std::span<const GlyphOrder> shown) {
     atlas.BeginFrame();
+    loadedAtStart.push_back(atlas.Page() && atlas.Page()->IsLoaded());
     device.writes.clear();
     std::vector<GlyphAtlas::Glyph> glyphs;
     for (const GlyphOrder& order : shown)
@@ -211,6 +213,7 @@ TEST_F(GlyphWorkersTest, AFrameSendsItsGlyphsInAFewBandsThatHoldEachAsItWasRaste
   const int pages = atlas.Counted().pagesStarted;
   frame(most);
   ASSERT_EQ(atlas.Counted().pagesStarted, pages + 1) << "the page started anew";
+  EXPECT_TRUE(loadedAtStart[2]) << "a page started anew has nothing to read on another thread";
   frame(later);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_LE(writes[0], orders.size() / 10) << "sent with the first screen";
