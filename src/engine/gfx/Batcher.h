@@ -34,6 +34,8 @@ class Batcher {
   /// The batch to which a shape within `bounds` must be added.
   Batch& Place(const std::shared_ptr<TextureSheet>& sheet, Rect bounds);
   std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
+  /// How many shapes have been placed since the list was cleared.
+  int Shapes() const { return static_cast<int>(shapeBatch_.size()) - 1; }
 
  private:
   static constexpr int kColumns = 64;

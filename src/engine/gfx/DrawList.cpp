@@ -204,9 +204,21 @@ void DrawList::AddMesh(const Sprite& sprite, const Affine& toScreen, std::span<c
     AddPolygon(std::array{corner(i), corner(i + 1), corner(i + 2)});
 }
 
-void DrawList::AddShaded(const std::shared_ptr<TexturePage>& page, const Affine& toScreen, Rect local,
-                         Rect uv, Color bottom, Color top) {
-  if (Begin(page, page->slot, toScreen.Bounds(local))) AddQuad(toScreen, local, uv, {bottom}, {top});
+void DrawList::AddShaded(const std::shared_ptr<TexturePage>& page, std::span<const ShadedPiece> pieces) {
+  if (pieces.empty()) return;
+  Rect bounds = pieces.front().toScreen.Bounds(pieces.front().local);
+  for (const ShadedPiece& piece : pieces) {
+    const Rect pieceBounds = piece.toScreen.Bounds(piece.local);
+    bounds = bounds.Including(pieceBounds.min).Including(pieceBounds.max);
+  }
+  if (!Begin(page, page->slot, bounds)) return;
+  for (const auto& [toScreen, local, uv, bottom, top] : pieces) {
+    // Each piece is cut to the clip, or left out, as it would be on its own.
+    const Rect shown = toScreen.Bounds(local);
+    if (!IsVisible(shown)) continue;
+    crossesClip_ = shown.Intersection(clip_) != shown;
+    AddQuad(toScreen, local, uv, {bottom}, {top});
+  }
 }
 
 bool DrawList::Begin(const Sprite& sprite, const Affine& toScreen, Rect local, Paint paint, float stretch) {

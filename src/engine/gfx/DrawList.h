@@ -18,6 +18,15 @@ struct Paint {
 /// From the left, from the bottom, or clockwise from the top.
 enum class FillMode { Horizontal, Vertical, Radial };
 
+/// A piece of a page, shaded from bottom to top.
+struct ShadedPiece {
+  Affine toScreen;
+  Rect local;
+  Rect uv;
+  Color bottom;
+  Color top;
+};
+
 struct MeshVertex {
   Vec2 position;
   /// From 0 to 1 within the sprite, y up.
@@ -55,14 +64,15 @@ class DrawList {
                  float amount);
   void AddMesh(const Sprite& sprite, const Affine& toScreen, std::span<const MeshVertex> vertices,
                std::span<const int> indices, Paint paint);
-  /// A piece of a page, shaded from bottom to top.
-  void AddShaded(const std::shared_ptr<TexturePage>& page, const Affine& toScreen, Rect local, Rect uv,
-                 Color bottom, Color top);
+  /// Pieces of a page that lie close together, such as the glyphs of a line, go to the batcher as one shape:
+  /// that costs it one look, and none of them can then come between two others.
+  void AddShaded(const std::shared_ptr<TexturePage>& page, std::span<const ShadedPiece> pieces);
 
   std::span<const Batch> Batches() const { return batcher_.Batches(); }
   /// What must be loaded before the batches are drawn.
   std::span<const std::shared_ptr<TexturePage>> Pages() const { return pages_; }
   int DrawCalls() const { return static_cast<int>(Batches().size()); }
+  int Shapes() const { return batcher_.Shapes(); }
 
  private:
   /// False when nothing within the bounds can be seen; otherwise polygons may follow.

@@ -36,12 +36,13 @@ class Pen {
  public:
   /// `firstMiss` is called before the first glyph that is not on the atlas's page yet.
   Pen(DrawList& list, GlyphAtlas& atlas, Typeface& typeface, const Affine& toScreen, float settling,
-      std::function<void()> firstMiss)
+      std::function<void()> firstMiss, std::vector<ShadedPiece>& pieces)
       : list_(list),
         atlas_(atlas),
         typeface_(typeface),
         toScreen_(toScreen),
-        firstMiss_(std::move(firstMiss)) {
+        firstMiss_(std::move(firstMiss)),
+        pieces_(pieces) {
     const float scale = std::max(toScreen.x.Length(), toScreen.y.Length());
     rasterScale_ = RasterScale(scale * settling, list.PixelScale());
     constexpr float kTolerance = 1e-3f;
@@ -62,18 +63,31 @@ class Pen {
   void Write(const TextLayout& layout, const TextStyle& style, Rect box, float outline, float drop,
              auto shade) {
     ForEachShownLine(layout, style, box, outline, drop, [&](const TextLayout::Line& line, Vec2 start) {
+      // A line goes to the batcher whole, unless its glyphs come to lie on two pages.
       for (const TextLayout::Glyph& glyph : line.glyphs) {
         const auto [ems, uv] = atlas_.Find(typeface_, glyph.code, glyph.size * rasterScale_,
                                            outline * rasterScale_, &firstMiss_);
         if (ems == Rect{}) continue;
-        list_.AddShaded(atlas_.Page(), At(start, {glyph.x, -drop}),
-                        {ems.min * glyph.size, ems.max * glyph.size}, uv, shade(glyph, ems.min.y),
-                        shade(glyph, ems.max.y));
+        if (piecesPage_ != atlas_.Page()) {
+          Flush();
+          piecesPage_ = atlas_.Page();
+        }
+        pieces_.push_back({At(start, {glyph.x, -drop}),
+                           {ems.min * glyph.size, ems.max * glyph.size},
+                           uv,
+                           shade(glyph, ems.min.y),
+                           shade(glyph, ems.max.y)});
       }
+      Flush();
     });
   }
 
  private:
+  void Flush() {
+    list_.AddShaded(piecesPage_, pieces_);
+    pieces_.clear();
+  }
+
   /// Calls `visit(line, start)` for each line that a scroll view or the screen does not cut off: the others
   /// are neither rasterised nor drawn.
   void ForEachShownLine(const TextLayout& layout, const TextStyle& style, Rect box, float outline, float drop,
@@ -100,6 +114,9 @@ class Pen {
   Typeface& typeface_;
   Affine toScreen_;
   std::function<void()> firstMiss_;
+  /// The glyphs of a line so far, and the page that they lie on.
+  std::vector<ShadedPiece>& pieces_;
+  std::shared_ptr<TexturePage> piecesPage_;
   float rasterScale_;
   bool snaps_;
 };
@@ -138,7 +155,7 @@ void Font::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style
     writing->Order(layout, style, box, 0, 0, orders_);
     atlas_->RasteriseAhead(Face(), *workers_, orders_);
   };
-  Pen pen(list, *atlas_, Face(), toScreen, settling, rasteriseAhead);
+  Pen pen(list, *atlas_, Face(), toScreen, settling, rasteriseAhead, pieces_);
   writing = &pen;
 
   // An outline shows through a fading fill, so it fades sooner.

@@ -14,6 +14,7 @@ class DrawList;
 class GlyphAtlas;
 class GlyphWorkers;
 struct GlyphOrder;
+struct ShadedPiece;
 class GraphicsDevice;
 class Typeface;
 struct TextureSlot;
@@ -46,6 +47,7 @@ class Font {
   std::unique_ptr<GlyphAtlas> atlas_;
   std::unique_ptr<GlyphWorkers> workers_;
   std::vector<GlyphOrder> orders_;
+  std::vector<ShadedPiece> pieces_;
 };
 
 }  // namespace simmer

@@ -88,18 +88,19 @@ void GlyphAtlas::RasteriseAhead(Typeface& typeface, GlyphWorkers& workers,
 GlyphAtlas::Coverage GlyphAtlas::Keep(const GlyphPicture& picture) {
   const Bitmap& bitmap = picture.bitmap;
   Coverage coverage{bitmap.width, bitmap.height, picture.offset};
-  coverage.bytes.reserve(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-  for (std::size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
-    coverage.bytes.push_back(bitmap.pixels[i]);
-  }
+  coverage.bytes.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+  for (std::size_t i = 0; i < coverage.bytes.size(); ++i)
+    coverage.bytes[i] = bitmap.pixels[i * Bitmap::kChannels];
   return coverage;
 }
 
 GlyphPicture GlyphAtlas::Picture(const Coverage& coverage) {
   // Every channel of a glyph's pixel holds its coverage.
   Bitmap bitmap = Bitmap::Unfilled(coverage.width, coverage.height);
+  constexpr std::uint32_t kEveryChannel = 0x01010101;
   for (std::size_t i = 0; i < coverage.bytes.size(); ++i) {
-    std::memset(&bitmap.pixels[i * Bitmap::kChannels], coverage.bytes[i], Bitmap::kChannels);
+    const std::uint32_t pixel = coverage.bytes[i] * kEveryChannel;
+    std::memcpy(&bitmap.pixels[i * Bitmap::kChannels], &pixel, Bitmap::kChannels);
   }
   return {std::move(bitmap), coverage.offset};
 }
@@ -186,6 +187,8 @@ void GlyphAtlas::StartPage() {
       [] { return Bitmap::Filled(1, 1); },
       homeIsFree ? home_ : TextureSlot::Alone(device_, kPageWidth, kPageHeight));
   if (homeIsFree) pageAtHome_ = page_;
+  // Its pixels are all patches: loaded now, it spares the frame a thread that reads one clear pixel.
+  page_->Load();
   skyline_ = {Span{}};
   glyphs_.clear();
   shown_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/gfx/TexturePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -138,18 +139,115 @@ void Write(const TextureSlot& slot, const Bitmap& bitmap, int x = 0, int y = 0) 
   slot.sheet->Load().Update(slot.x + x, slot.y + y, bitmap);
 }
 
+/// The rows of a band of patches, the most that is held at once to send them.
+constexpr int kBandRows = 64;
+/// Columns between two patches past which they go in bands of their own, so that a band sends little that
+/// lies between them.
+constexpr int kBandGap = 64;
+
 }  // namespace
 
 void TexturePage::Load() {
   if (!IsLoaded()) {
     // A page that is in place already is read again only for its small copy.
     const Pixels pixels = prefetched_.valid() ? prefetched_.get() : Read(WantsHalf());
-    if (!loaded_) Write(slot, pixels.full);
+    if (!loaded_) {
+      Write(slot, pixels.full);
+      readWidth_ = pixels.full.width;
+      readHeight_ = pixels.full.height;
+      depths_.clear();
+    }
     if (pixels.half) Write(*halfSlot, *pixels.half);
     loaded_ = true;
     halfLoaded_ |= pixels.half.has_value();
   }
-  for (const Patch& patch : std::exchange(patches_, {})) Write(slot, patch.bitmap, patch.x, patch.y);
+  Apply(std::exchange(patches_, {}));
+}
+
+void TexturePage::Apply(std::vector<Patch> patches) {
+  if (patches.empty()) return;
+  if (depths_.empty()) {
+    depths_.assign(slot.width, 0);
+    std::fill_n(depths_.begin(), std::clamp(readWidth_, 0, slot.width), readHeight_);
+  }
+  const auto deepest = [](std::span<const int> columns) {
+    return columns.empty() ? 0 : std::ranges::max(columns);
+  };
+  // Where a patch lies below all that was read and patched before it, what lies between it and its
+  // neighbours is undefined and may be sent with it. The rest go alone, after the bands, as they came.
+  const std::vector<int> before = depths_;
+  struct Piece {
+    int band;
+    int left;
+    int right;
+    int top;
+    int bottom;
+    const Patch* patch;
+  };
+  std::vector<Piece> pieces;
+  std::vector<const Patch*> alone;
+  for (const Patch& patch : patches) {
+    const int right = patch.x + patch.bitmap.width;
+    const int bottom = patch.y + patch.bitmap.height;
+    const bool inside = patch.x >= 0 && patch.y >= 0 && right <= slot.width && bottom <= slot.height;
+    const int left = std::clamp(patch.x, 0, slot.width);
+    const auto columns = std::span(depths_).subspan(left, std::clamp(right, left, slot.width) - left);
+    const bool below = inside && deepest(columns) <= patch.y;
+    for (int& depth : columns) depth = std::max(depth, bottom);
+    if (!below) {
+      alone.push_back(&patch);
+      continue;
+    }
+    for (int band = patch.y / kBandRows; band * kBandRows < bottom; ++band) {
+      pieces.push_back({band, patch.x, right, std::max(patch.y, band * kBandRows),
+                        std::min(bottom, (band + 1) * kBandRows), &patch});
+    }
+  }
+  std::ranges::sort(pieces, {}, [](const Piece& piece) { return std::pair{piece.band, piece.left}; });
+
+  // Each band of rows goes in runs of pieces from left to right, each run in a rectangle that lies below all
+  // that came before. Runs may share columns, so each is drawn with every piece of its rows that it covers.
+  Bitmap run;
+  for (auto rows = pieces.begin(); rows != pieces.end();) {
+    const auto rowsEnd =
+        std::find_if(rows, pieces.end(), [&](const Piece& piece) { return piece.band != rows->band; });
+    for (auto first = rows; first != rowsEnd;) {
+      Piece area = *first;
+      int under = deepest(std::span(before).subspan(area.left, area.right - area.left));
+      auto next = std::next(first);
+      for (; next != rowsEnd && next->left <= area.right + kBandGap; ++next) {
+        const int right = std::max(area.right, next->right);
+        const int top = std::min(area.top, next->top);
+        const int deeper =
+            std::max(under, deepest(std::span(before).subspan(area.right, right - area.right)));
+        if (deeper > top) break;
+        area = {area.band, area.left, right, top, std::max(area.bottom, next->bottom), nullptr};
+        under = deeper;
+      }
+      run.width = area.right - area.left;
+      run.height = area.bottom - area.top;
+      run.pixels.assign(static_cast<std::size_t>(run.width) * run.height * Bitmap::kChannels, 0);
+      for (auto piece = rows; piece != rowsEnd; ++piece) {
+        const int left = std::max(piece->left, area.left);
+        const int right = std::min(piece->right, area.right);
+        const Bitmap& from = piece->patch->bitmap;
+        for (int y = std::max(piece->top, area.top); left < right && y < std::min(piece->bottom, area.bottom);
+             ++y) {
+          const std::uint8_t* source =
+              &from.pixels[(static_cast<std::size_t>(y - piece->patch->y) * from.width +
+                            (left - piece->patch->x)) *
+                           Bitmap::kChannels];
+          std::memcpy(&run.pixels[(static_cast<std::size_t>(y - area.top) * run.width + (left - area.left)) *
+                                  Bitmap::kChannels],
+                      source, static_cast<std::size_t>(right - left) * Bitmap::kChannels);
+        }
+      }
+      Write(slot, run, area.left, area.top);
+      first = next;
+    }
+    rows = rowsEnd;
+  }
+  for (const Patch* patch : alone) Write(slot, patch->bitmap, patch->x, patch->y);
 }
 
 void TexturePage::Release() {

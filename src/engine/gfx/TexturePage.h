@@ -27,7 +27,9 @@ class TexturePage {
   void Load();
   /// Frees its sheets, which it must have to itself. The next Load() reads the pixels again.
   void Release();
-  /// Replaces the pixels whose top left corner is at (x, y), at the next Load().
+  /// Replaces the pixels whose top left corner is at (x, y), at the next Load(). Outside what was read and
+  /// patched, the page's pixels are undefined: patches that lie below all that came before them, as on a
+  /// skyline, go to the slot in a few bands, each of a few rows, with whatever lies between them.
   void Update(int x, int y, Bitmap bitmap) { patches_.push_back({x, y, std::move(bitmap)}); }
   /// Reads the pixels on another thread. True once Load() need not wait for them.
   bool Prefetch();
@@ -54,10 +56,16 @@ class TexturePage {
 
   bool WantsHalf() const { return halfSlot && halfWanted_; }
   Pixels Read(bool withHalf) const;
+  void Apply(std::vector<Patch> patches);
 
   const std::function<Bitmap()> read_;
   std::future<Pixels> prefetched_;
   std::vector<Patch> patches_;
+  /// The size of what was read into the slot, and how far down each of the slot's columns holds pixels that
+  /// were read or patched: below that they are undefined. Counted only once a patch comes.
+  int readWidth_ = 0;
+  int readHeight_ = 0;
+  std::vector<int> depths_;
   bool loaded_ = false;
   bool halfLoaded_ = false;
   bool halfWanted_;

@@ -45,6 +45,28 @@ TEST_F(DrawListTest, FortyLabelledButtonsWithBadgesTakeThreeCalls) {
   EXPECT_EQ(list.Batches()[2].vertices.size(), 40u * 4) << "a badge must stay above its label";
 }
 
+TEST_F(DrawListTest, ALineOfTextIsOneShapeAndEachGlyphIsCutAsItWouldBeAlone) {
+  const TextStyle style{.outline = 3, .shadow = 2};
+  const TextLayout layout = font.Layout("领取奖励\n恭喜获得", style, 0);
+  const Rect box = Rect::Around({300, 300}, {400, 200});
+  font.Draw(list, layout, style, {}, box, {});
+  ASSERT_EQ(list.DrawCalls(), 1);
+  EXPECT_EQ(list.Shapes(), 2 * 3) << "two lines, each with its shadow, outline and fill";
+  const size_t corners = list.Batches().front().vertices.size();
+  EXPECT_EQ(corners, 8u * 3 * 4);
+
+  // A clip through the middle of the text: each glyph keeps what lies inside it, and those wholly outside
+  // add nothing.
+  list.Clear();
+  const Rect clip{{0, 0}, {box.Centre().x - 15, 1000}};
+  list.SetClip(clip);
+  font.Draw(list, layout, style, {}, box, {});
+  const Rect drawn = Extent(&Vertex::position);
+  EXPECT_LE(drawn.max.x, clip.max.x);
+  EXPECT_LT(drawn.min.x, clip.max.x - 40);
+  EXPECT_LT(list.Batches().front().vertices.size(), corners * 3 / 4);
+}
+
 TEST_F(DrawListTest, ClipsPositionsAndPictureAlike) {
   list.SetClip(Rect{{50, 0}, {200, 75}});
   list.AddSprite(sprite, {}, {{0, 0}, {100, 100}}, {});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/ContentFiles.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Font.h"
@@ -150,6 +152,74 @@ TEST_F(GlyphWorkersTest, APageStartedAnewIsFilledAsIfItsGlyphsWereRasterisedAgai
               std::tie(writes[i].x, writes[i].y, writes[i].bitmap.pixels))
         << i;
   }
+}
+
+TEST_F(GlyphWorkersTest, AFrameSendsItsGlyphsInAFewBandsThatHoldEachAsItWasRasterised) {
+  // Large and small glyphs, so that the page fills past half and its skyline is ragged.
+  const std::u32string text =
+      U"提现规则说明每日可一次金额满即到账请耐心等待红包福利签到领取奖励转盘抽奖现金余额微信绑定"
+      U"手机号码任务完成进度好友邀请火锅店铺升级厨师服务员桌椅装修菜单食材新鲜美味顾客排队";
+  std::vector<GlyphOrder> orders;
+  for (const auto& [size, outline] : {std::pair{80.f, 3.f}, {56.f, 0.f}, {36.f, 0.f}}) {
+    for (const char32_t code : text) orders.push_back({code, size, outline});
+  }
+  std::vector<GlyphOrder> later;
+  for (const char32_t code : text.substr(0, 40)) later.push_back({code, 40, 0});
+  RecordingGraphics device;
+  GlyphAtlas atlas(device, TextureSlot::Alone(device, GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight));
+  // What the page's texture holds, from every write to it.
+  Bitmap texture = Bitmap::Filled(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight, 0x5A);
+  std::vector<std::size_t> writes;
+  std::vector<bool> loadedAtStart;
+  const auto frame = [&](std::span<const GlyphOrder> shown) {
+    atlas.BeginFrame();
+    loadedAtStart.push_back(atlas.Page() && atlas.Page()->IsLoaded());
+    device.writes.clear();
+    std::vector<GlyphAtlas::Glyph> glyphs;
+    for (const GlyphOrder& order : shown)
+      glyphs.push_back(atlas.Find(own, order.code, order.size, order.outline));
+    atlas.Page()->Load();
+    writes.push_back(device.writes.size());
+    for (const auto& [id, x, y, bitmap] : device.writes) {
+      ASSERT_EQ(id, 0) << "the page stays at home";
+      for (int row = 0; row < bitmap.height; ++row) {
+        std::memcpy(
+            &texture.pixels[(static_cast<std::size_t>(y + row) * texture.width + x) * Bitmap::kChannels],
+            &bitmap.pixels[static_cast<std::size_t>(row) * bitmap.width * Bitmap::kChannels],
+            static_cast<std::size_t>(bitmap.width) * Bitmap::kChannels);
+      }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const Bitmap picture = own.Rasterise(shown[i].code, shown[i].size, shown[i].outline).bitmap;
+      const Rect uv = glyphs[i].uv;
+      ASSERT_GT(picture.width, 0);
+      const int left = std::lround(uv.min.x * texture.width - 0.5f);
+      const int top = std::lround(uv.max.y * texture.height - 0.5f);
+      ASSERT_EQ(std::lround((uv.max.x - uv.min.x) * texture.width + 1), picture.width) << i;
+      ASSERT_EQ(std::lround((uv.min.y - uv.max.y) * texture.height + 1), picture.height) << i;
+      for (int row = 0; row < picture.height; ++row) {
+        const auto* on = &texture.pixels[(static_cast<std::size_t>(top + row) * texture.width + left) * 4];
+        const auto* drawn = &picture.pixels[static_cast<std::size_t>(row) * picture.width * 4];
+        ASSERT_EQ(std::memcmp(on, drawn, static_cast<std::size_t>(picture.width) * 4), 0)
+            << "glyph " << i << ", row " << row;
+      }
+    }
+  };
+  // A screen full of new text, then most of it, then most of it again once the page has started anew and
+  // copied the glyphs still shown onto it; then new glyphs beside those.
+  const auto most = std::span<const GlyphOrder>(orders).first(orders.size() * 3 / 4);
+  frame(orders);
+  frame(most);
+  const int pages = atlas.Counted().pagesStarted;
+  frame(most);
+  ASSERT_EQ(atlas.Counted().pagesStarted, pages + 1) << "the page started anew";
+  EXPECT_TRUE(loadedAtStart[2]) << "a page started anew has nothing to read on another thread";
+  frame(later);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_LE(writes[0], orders.size() / 10) << "sent with the first screen";
+  EXPECT_LE(writes[2], most.size() / 10) << "sent when the page started anew";
+  // New glyphs take the lowest places left on a ragged skyline, so fewer of them share a band.
+  EXPECT_LE(writes[3], later.size() * 3 / 4) << "sent with new glyphs beside the old";
 }
 
 TEST_F(GlyphWorkersTest, ALongNewTextIsWholeOnItsFirstFrame) {
