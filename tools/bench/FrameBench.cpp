@@ -52,7 +52,7 @@ void MeasureEveryPicture(std::vector<ScreenCost>& costs) {
   FillRestaurant(driver);
   costs.push_back(Measure(driver, meter, "full restaurant"));
   for (const std::string& name : GalleryNames(driver)) {
-    OpenGalleryPicture(driver, name);
+    OpenOverNoPopUp(driver, name);
     costs.push_back(Measure(driver, meter, name));
     UIManager::Instance().HideAllPopUp();
     if (GameScene::Existing()) LeaveLevel(driver);
@@ -163,7 +163,7 @@ void MeasureOpenings() {
     Driver lister(RestaurantOptions());
     panels = GalleryNames(lister);
   }
-  PrintSlowest("first opening of a panel", panels, OpenGalleryPicture);
+  PrintSlowest("first opening of a panel", panels, OpenOverNoPopUp);
   PrintSlowest("entering a level", {"1", "10", "63", "93", "150", "250"},
                [](Driver& driver, const std::string& level) { EnterLevel(driver, std::stoi(level)); });
   PrintSlowestServing();

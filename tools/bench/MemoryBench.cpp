@@ -52,7 +52,7 @@ void LoadEveryCue(SdlAudio& audio) {
 int VisitEveryPanel(Driver& driver) {
   const std::vector<std::string> names = GalleryNames(driver);
   for (const std::string& name : names) {
-    OpenGalleryPicture(driver, name);
+    OpenOverNoPopUp(driver, name);
     driver.Wait(1);
     UIManager::Instance().HideAllPopUp();
     driver.Wait(0.5);

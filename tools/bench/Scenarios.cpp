@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "drive/Gallery.h"
+#include "engine/core/Error.h"
 #include "engine/gfx/Assets.h"
 #include "level/entry/LevelEntry.h"
 #include "people/customers/CharacterManager.h"
@@ -39,6 +41,16 @@ void ServeCrowd(Driver& driver, int seconds) {
     if (!GameDate::Instance().FoodIsMax()) GameDate::Instance().AddFood(kFoodDelivery);
     UIManager::Instance().HideAllPopUp();
     driver.Wait(1);
+  }
+}
+
+void OpenOverNoPopUp(Driver& driver, const std::string& name) {
+  UIManager::Instance().HideAllPopUp();
+  try {
+    OpenGalleryPicture(driver, name);
+  } catch (const EngineError&) {
+    UIManager::Instance().HideAllPopUp();
+    OpenGalleryPicture(driver, name);
   }
 }
 

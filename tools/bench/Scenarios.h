@@ -19,6 +19,11 @@ void LoadKeptPages();
 /// Keeps the door queue and the larder full for that long, and closes what pops up.
 void ServeCrowd(Driver& driver, int seconds);
 
+/// Shows a gallery picture over what the game shows, but over no popup left open. A red envelope comes by
+/// itself now and then, and may come while the picture is staged and cover a button that staging taps: then
+/// it is closed, and the picture is staged again.
+void OpenOverNoPopUp(Driver& driver, const std::string& name);
+
 /// Goes from the restaurant into a level, and waits for the player's turn.
 void EnterLevel(Driver& driver, int level);
 void LeaveLevel(Driver& driver);
