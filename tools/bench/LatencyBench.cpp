@@ -368,10 +368,11 @@ struct Latency {
   std::string fault;
 };
 
-/// The times of a tap's press and release, as X took them: the earlier of the end of the command that made
-/// it and the game's being handed it.
+/// When a tap's press and release came: through X, the earlier of the end of the command that made it and
+/// the game's being handed it; and the game's being handed it, from which its frames could show it.
 struct Tap {
   std::int64_t press = 0, release = 0;
+  std::int64_t pressHanded = 0, releaseHanded = 0;
   /// The last frame shown before the press.
   std::size_t before = 0;
 };
@@ -385,22 +386,26 @@ Tap TapAt(TappedGame& game, std::pair<int, int> point) {
   const auto releasing = Clock::now() + kPressed;
   while (Clock::now() < releasing) game.NextFrame();
   const std::int64_t released = Run({"xdotool", "mouseup", "1"});
-  // The game is handed both by the next frame, unless it is very slow.
+  // The game is handed both by its next frame, unless it is very slow.
   game.Await(kShowBound, [&](const Frame&) { return game.LastRelease() > start; });
   Tap tap;
-  tap.press = game.LastPress() > start ? std::min(pressed, game.LastPress()) : pressed;
-  tap.release = game.LastRelease() > start ? std::min(released, game.LastRelease()) : released;
+  tap.pressHanded = game.LastPress() > start ? game.LastPress() : pressed;
+  tap.releaseHanded = game.LastRelease() > start ? game.LastRelease() : released;
+  tap.press = std::min(pressed, tap.pressHanded);
+  tap.release = std::min(released, tap.releaseHanded);
   const auto& frames = game.Frames();
   tap.before = std::ranges::find_if(frames, [&](const Frame& frame) { return frame.time >= tap.press; }) -
                frames.begin() - 1;
   return tap;
 }
 
-/// Counts the frames of a wait, and its milliseconds, from a moment to the frame at that index.
-void Count(const std::vector<Frame>& frames, std::size_t shown, std::int64_t from, int& count, double& ms) {
+/// A wait's frames up to the one at that index, from the first that was handed the tap, and its milliseconds
+/// from when the tap came.
+void Count(const std::vector<Frame>& frames, std::size_t shown, std::int64_t handed, std::int64_t came,
+           int& count, double& ms) {
   count = static_cast<int>(std::ranges::count_if(frames.begin(), frames.begin() + shown + 1,
-                                                 [&](const Frame& frame) { return frame.time > from; }));
-  ms = (frames[shown].time - from) / 1e3;
+                                                 [&](const Frame& frame) { return frame.time > handed; }));
+  ms = (frames[shown].time - came) / 1e3;
 }
 
 struct Opening {
@@ -428,9 +433,9 @@ constexpr Opening kRestaurant[] = {{"ManagePanel", "MainPanel/manageBtn"},
 constexpr Opening kLevel[] = {
     {"GetPropPanel", "GameUICanvas/PropboxBtn"},
     {"HB_OpenPanel", "GameUICanvas/EnvelopeBubble"},
-    {"SetPanel", "GameUICanvas/AvatarIcon/ClickBtn"},
-    {"MyWallet", "GameUICanvas/BigCoinListen/ClickBtn"},
-    {"Gamepanel_exit", "GameUICanvas/Menu/Buttons/ShowButtons/row/ExitBtn", "GameUICanvas/Menu/SettingBtn"}};
+    {"SetPanel", "AvatarIcon/ClickBtn"},
+    {"MyWallet", "BigCoinListen/ClickBtn"},
+    {"Gamepanel_exit", "GameUICanvas/Menu/ExitBtn", "GameUICanvas/Menu/SettingBtn"}};
 constexpr std::string_view kRestaurantPanels = "MainPanel";
 constexpr std::string_view kLevelButton = "MainPanel/levelBtn";
 constexpr std::string_view kLeaveButton = "Gamepanel_exit/Body/row/ExitBtn";
@@ -467,8 +472,8 @@ Latency TimeOpening(TappedGame& game, const Opening& opening, std::string_view r
   if (!game.Await(kShowBound, [&](const Frame& frame) { return Lists(frame.panels, opening.panel); })) {
     return wait.fault = fmt::format("{} showed instead", frames.back().panels), wait;
   }
-  Count(frames, shown, tap.release, wait.frames, wait.milliseconds);
-  Count(frames, shown, tap.press, wait.framesFromPress, wait.millisecondsFromPress);
+  Count(frames, shown, tap.releaseHanded, tap.release, wait.frames, wait.milliseconds);
+  Count(frames, shown, tap.pressHanded, tap.press, wait.framesFromPress, wait.millisecondsFromPress);
   // Opened, and left for a second, as a player would look at it.
   game.Await(1, [](const Frame&) { return false; });
   game.Order("close");
@@ -491,8 +496,8 @@ Latency TimeEntering(TappedGame& game, std::string_view round) {
            wait;
   }
   const std::size_t ready = frames.size() - 1;
-  Count(frames, ready, tap.release, wait.frames, wait.milliseconds);
-  Count(frames, ready, tap.press, wait.framesFromPress, wait.millisecondsFromPress);
+  Count(frames, ready, tap.releaseHanded, tap.release, wait.frames, wait.milliseconds);
+  Count(frames, ready, tap.pressHanded, tap.press, wait.framesFromPress, wait.millisecondsFromPress);
   wait.blackFrames = static_cast<int>(std::count_if(frames.begin() + tap.before, frames.end(), IsBlack));
   return wait;
 }
@@ -528,8 +533,8 @@ void Log(const Latency& wait) {
   std::fflush(stderr);
 }
 
-/// The restaurant's panels, a level's, and the restaurant's again; entering a level after each round in the
-/// restaurant.
+/// Each panel of the restaurant opened twice, a level entered, each of its panels opened twice, and a level
+/// entered again.
 void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Latency>& levels) {
   const auto time = [](std::vector<Latency>& waits, Latency wait) {
     Log(wait);
@@ -538,14 +543,15 @@ void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Late
   const std::string restaurant(kRestaurantPanels);
   if (!game.Await(kStartBound, [&](const Frame& frame) { return frame.panels == restaurant; }))
     throw EngineError("the restaurant did not open within {} s", kStartBound);
-  for (const Opening& opening : kRestaurant) time(panels, TimeOpening(game, opening, "first", restaurant));
+  const auto openTwice = [&](const Opening& opening, const std::string& base, std::string_view place) {
+    for (const std::string_view round : {"first", "second"})
+      time(panels, TimeOpening(game, opening, fmt::format("{}{}", place, round), base));
+  };
+  for (const Opening& opening : kRestaurant) openTwice(opening, restaurant, "");
   time(levels, TimeEntering(game, "first"));
   StartPlaying(game);
-  for (const std::string_view round : {"first", "second"}) {
-    for (const Opening& opening : kLevel) time(panels, TimeOpening(game, opening, round, ""));
-  }
+  for (const Opening& opening : kLevel) openTwice(opening, "", "in a level, ");
   Leave(game);
-  for (const Opening& opening : kRestaurant) time(panels, TimeOpening(game, opening, "second", restaurant));
   time(levels, TimeEntering(game, "second"));
 }
 
