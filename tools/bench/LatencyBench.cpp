@@ -1,7 +1,7 @@
 // What a player waits for between a tap and what it opens: the game's own desktop loop, in a window of a
 // virtual display of its own, tapped through X as a player would. The program reads back a coarse grid of
 // each frame as it presents it; a panel counts as shown on the first frame in which a tenth of the screen
-// differs from the frame before the tap.
+// differs from the frame before the press.
 
 #include <SDL2/SDL.h>
 #include <fcntl.h>
@@ -40,7 +40,7 @@ constexpr Vec2 kDesktop{1000, 1483};
 constexpr int kColumns = 20, kRows = 36, kLevels = 64;
 /// A cell whose brightness moved this many levels has changed.
 constexpr int kCellChange = 4;
-/// Shown: this much of the screen differs from the frame before the tap.
+/// Shown: this much of the screen differs from the frame before the press.
 constexpr double kShown = 0.1;
 /// At rest: every frame over this long differs from the one before in less than this much of the screen.
 constexpr double kRestSeconds = 0.5, kRestChange = 0.02;
@@ -576,8 +576,9 @@ void PrintWorst(std::vector<Latency> waits, std::string_view what, Score score, 
   for (const Latency& wait : waits | std::views::take(6))
     worst += fmt::format("{} {} {} ({:.0f} ms)", worst.ends_with(':') ? "" : ",", wait.name,
                          score(wait).first, score(wait).second);
-  // A run that could not measure every case holds no target.
-  if (!faults.empty()) target = goal = std::nullopt, worst += "; NOT MEASURED" + faults;
+  // A run that could not measure every case meets no target, though it may miss one.
+  if (!faults.empty()) worst += "; NOT MEASURED" + faults;
+  if (!faults.empty() && over == 0) target = goal = std::nullopt;
   Print({fmt::format("{}: {}", what, waits.front().name), static_cast<double>(score(waits.front()).first),
          "fr", target, goal, worst});
 }
@@ -590,9 +591,13 @@ void MeasureTaps() {
   fs::remove_all(folder);
   fs::create_directories(folder);
   std::vector<Latency> panels, levels;
-  {
+  try {
     TappedGame game(folder);
     TapThrough(game, panels, levels);
+  } catch (const EngineError& error) {
+    // What came after was not measured, so no target is judged.
+    for (std::vector<Latency>* waits : {&panels, &levels})
+      waits->push_back({.name = "the rest", .fault = fmt::format("the run stopped: {}", error.what())});
   }
   fs::remove_all(folder);
   const Score fromRelease = [](const Latency& wait) { return std::pair(wait.frames, wait.milliseconds); };
