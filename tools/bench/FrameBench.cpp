@@ -224,20 +224,27 @@ void MeasureFrames() {
   MeasureDoubleColourBomb(costs);
   const auto count = [&](auto over) { return std::ranges::count_if(costs, over); };
   const auto cpu = std::ranges::max(costs, {}, &ScreenCost::cpu99);
-  const auto draws = std::ranges::max(costs, {}, &ScreenCost::drawCalls);
   Print({"CPU a frame, p99, worst screen: " + cpu.name, cpu.cpu99, "ms", kCpuTarget, kCpuGoal,
          fmt::format("of {}, {} over {} ms; worst: {}", costs.size(),
                      count([](const ScreenCost& cost) { return cost.cpu99 > kCpuGoal; }), kCpuGoal,
                      Worst(costs, &ScreenCost::cpu99, "{}{} {:.2f}"))});
+  // A screen that never came to rest is named, with what its last frame drew, beside the figure.
+  std::vector<ScreenCost> resting;
   std::string restless;
-  for (const ScreenCost& cost :
-       costs | std::views::filter([](const ScreenCost& cost) { return !cost.atRest; }))
-    restless += (restless.empty() ? "; never at rest: " : ", ") + cost.name;
+  for (const ScreenCost& cost : costs) {
+    if (cost.atRest)
+      resting.push_back(cost);
+    else
+      restless +=
+          fmt::format("{} {} ({})", restless.empty() ? "; never at rest:" : ",", cost.name, cost.drawCalls);
+  }
+  const auto draws = std::ranges::max(resting, {}, &ScreenCost::drawCalls);
   Print({"draw calls at rest, worst screen: " + draws.name, static_cast<double>(draws.drawCalls), "",
          kDrawCallTarget, kDrawCallGoal,
-         fmt::format("of {}, {} over {}; worst: {}{}", costs.size(),
-                     count([](const ScreenCost& cost) { return cost.drawCalls > kDrawCallGoal; }),
-                     kDrawCallGoal, Worst(costs, &ScreenCost::drawCalls, "{}{} {}"), restless)});
+         fmt::format("of {}, {} over {}; worst: {}{}", resting.size(),
+                     std::ranges::count_if(
+                         resting, [](const ScreenCost& cost) { return cost.drawCalls > kDrawCallGoal; }),
+                     kDrawCallGoal, Worst(resting, &ScreenCost::drawCalls, "{}{} {}"), restless)});
 }
 
 void MeasureOpenings() {
