@@ -10,6 +10,8 @@ void MeasureMemory();
 void MeasureFirstFrame();
 void MeasureFrames();
 void MeasureOpenings();
+/// From a tap to what it opens, in the program's own window.
+void MeasureTaps();
 void MeasureHeadlessPlay();
 void MeasureSize();
 /// The baked pictures: their bytes, and how long a page takes to load. Part of `size`.
@@ -23,5 +25,9 @@ void ShowFirstFrame(const std::filesystem::path& saveFolder);
 /// The same for the program whose memory is measured: it plays in a window and prints its peak now and then.
 inline constexpr const char* kTourOption = "--tour";
 void TourInWindow(const std::filesystem::path& saveFolder);
+/// The same for the program that is tapped: it runs the game's desktop loop, reports each frame that it
+/// shows, and takes orders from a pipe of that name.
+inline constexpr const char* kTapsOption = "--taps";
+void PlayForTaps(const std::filesystem::path& saveFolder, const std::filesystem::path& orders);
 
 }  // namespace simmer

@@ -9,8 +9,10 @@
 #include "board/GameScene.h"
 #include "drive/Gallery.h"
 #include "drive/Screen.h"
+#include "engine/core/Error.h"
 #include "engine/scene/Unveiling.h"
 #include "people/customers/CharacterManager.h"
+#include "ui/panels/UIBase.h"
 
 namespace simmer {
 namespace {
@@ -25,11 +27,49 @@ constexpr int kDrawCallTarget = 40, kDrawCallGoal = 20;
 /// The slowest frame of the main roads, CPU over all threads.
 constexpr double kFrameTarget = 16.7, kFrameGoal = 8;
 
+/// A screen is at rest once nothing is held back or opening and its draw calls have stayed the same this
+/// long.
+constexpr int kFramesAtRest = 30;
+constexpr double kRestBound = 10;
+/// How many times a screen is put on before it is measured at rest with no envelope over it.
+constexpr int kStagings = 3;
+
 struct ScreenCost {
   std::string name;
   double cpu99 = 0;
   int drawCalls = 0;
+  /// False if its draw calls never stayed the same for long, or something came over it each time: they are
+  /// then the last frame's.
+  bool atRest = true;
 };
+
+/// Every screen goes to the log, for comparing runs.
+void Log(const ScreenCost& cost) {
+  fmt::print(stderr, "frames: {}: {:.2f} ms, {} draw calls{}\n", cost.name, cost.cpu99, cost.drawCalls,
+             cost.atRest ? "" : ", never at rest");
+  std::fflush(stderr);
+}
+
+/// Nothing is held back for its pictures, and every showing panel has opened.
+bool NothingComing() {
+  return App::Current().Get<Unveiling>().IsEmpty() && std::ranges::all_of(ShowingPanels(), [](UIBase* panel) {
+           return IsPanelReady(panel->GetNode().name);
+         });
+}
+
+/// The draw calls of a frame of the screen at rest, frame by frame, so that what comes in once (a page read,
+/// a panel's opening, a text popping in) counts in none.
+void MeasureDrawCallsAtRest(Driver& driver, FrameMeter& meter, ScreenCost& cost) {
+  int steady = 0;
+  for (int frame = 0; frame < kRestBound / Driver::kFrame && steady < kFramesAtRest; ++frame) {
+    meter.Restart();
+    driver.Frame();
+    const int drawCalls = meter.MostDrawCalls();
+    steady = NothingComing() && drawCalls == cost.drawCalls ? steady + 1 : 0;
+    cost.drawCalls = drawCalls;
+  }
+  cost.atRest = steady >= kFramesAtRest;
+}
 
 void FillRestaurant(Driver& driver) {
   OpenRestaurant(driver);
@@ -37,12 +77,52 @@ void FillRestaurant(Driver& driver) {
   ServeCrowd(driver, kSecondsToFill);
 }
 
-ScreenCost Measure(Driver& driver, FrameMeter& meter, std::string name) {
+constexpr int kSecondsToClear = 5;
+/// The red envelope that comes by itself now and then, over whatever shows.
+constexpr std::string_view kEnvelope = "OpenRedPopup3";
+
+bool Shows(std::string_view name) {
+  return std::ranges::any_of(ShowingPanels(),
+                             [&](const UIBase* panel) { return panel->GetNode().name == name; });
+}
+
+/// Closes what a screen opened, and goes back to the restaurant. What it set going may open a panel after
+/// (a capsule draw its prize, say), so this waits until none does for a second.
+void ClearScreen(Driver& driver) {
+  UIManager::Instance().HideAllPopUp();
+  if (GameScene::Existing()) LeaveLevel(driver);
+  for (int second = 0; second < kSecondsToClear; ++second) {
+    ServeCrowd(driver, 1);
+    if (ShowingPanels().size() == 1) break;
+  }
+}
+
+/// Puts the screen on, and measures it. Should an envelope come over it before it rests, the screen is put
+/// on again for its draw calls; if it cannot be, they count the envelope, and the screen is named as never at
+/// rest.
+ScreenCost Measure(Driver& driver, FrameMeter& meter, std::string name, const std::function<void()>& stage) {
+  stage();
+  const bool staged = Shows(kEnvelope);
   driver.Wait(1);
   LoadKeptPages();
   meter.Restart();
   driver.Wait(kSecondsOnScreen);
-  return {std::move(name), meter.CpuMilliseconds99(), meter.MostDrawCalls()};
+  ScreenCost cost{std::move(name), meter.CpuMilliseconds99()};
+  for (int staging = 0; staging < kStagings; ++staging) {
+    MeasureDrawCallsAtRest(driver, meter, cost);
+    if (staged || !Shows(kEnvelope)) break;
+    cost.atRest = false;
+    try {
+      ClearScreen(driver);
+      stage();
+    } catch (const EngineError& error) {
+      // What the screen set going (a capsule draw, say) still covers it.
+      fmt::print(stderr, "frames: {} cannot be put on again: {}\n", cost.name, error.what());
+      break;
+    }
+  }
+  Log(cost);
+  return cost;
 }
 
 /// The full restaurant alone, and then with each gallery picture left open over it.
@@ -50,13 +130,10 @@ void MeasureEveryPicture(std::vector<ScreenCost>& costs) {
   Driver driver(RestaurantOptions());
   FrameMeter meter(driver);
   FillRestaurant(driver);
-  costs.push_back(Measure(driver, meter, "full restaurant"));
+  costs.push_back(Measure(driver, meter, "full restaurant", [] { UIManager::Instance().HideAllPopUp(); }));
   for (const std::string& name : GalleryNames(driver)) {
-    OpenOverNoPopUp(driver, name);
-    costs.push_back(Measure(driver, meter, name));
-    UIManager::Instance().HideAllPopUp();
-    if (GameScene::Existing()) LeaveLevel(driver);
-    ServeCrowd(driver, 1);
+    costs.push_back(Measure(driver, meter, name, [&] { OpenOverNoPopUp(driver, name); }));
+    ClearScreen(driver);
   }
 }
 
@@ -73,7 +150,9 @@ void MeasureDoubleColourBomb(std::vector<ScreenCost>& costs) {
   LoadKeptPages();
   meter.Restart();
   driver.Run("cell 3 3\nwait 5");
+  // Its busiest frames are those of the explosions, which do not rest.
   costs.push_back({"double colour bomb", meter.CpuMilliseconds99(), meter.MostDrawCalls()});
+  Log(costs.back());
 }
 
 /// The worst few, worst first.
@@ -145,16 +224,27 @@ void MeasureFrames() {
   MeasureDoubleColourBomb(costs);
   const auto count = [&](auto over) { return std::ranges::count_if(costs, over); };
   const auto cpu = std::ranges::max(costs, {}, &ScreenCost::cpu99);
-  const auto draws = std::ranges::max(costs, {}, &ScreenCost::drawCalls);
   Print({"CPU a frame, p99, worst screen: " + cpu.name, cpu.cpu99, "ms", kCpuTarget, kCpuGoal,
          fmt::format("of {}, {} over {} ms; worst: {}", costs.size(),
                      count([](const ScreenCost& cost) { return cost.cpu99 > kCpuGoal; }), kCpuGoal,
                      Worst(costs, &ScreenCost::cpu99, "{}{} {:.2f}"))});
-  Print({"draw calls, worst screen: " + draws.name, static_cast<double>(draws.drawCalls), "", kDrawCallTarget,
-         kDrawCallGoal,
-         fmt::format("of {}, {} over {}; worst: {}", costs.size(),
-                     count([](const ScreenCost& cost) { return cost.drawCalls > kDrawCallGoal; }),
-                     kDrawCallGoal, Worst(costs, &ScreenCost::drawCalls, "{}{} {}"))});
+  // A screen that never came to rest is named, with what its last frame drew, beside the figure.
+  std::vector<ScreenCost> resting;
+  std::string restless;
+  for (const ScreenCost& cost : costs) {
+    if (cost.atRest)
+      resting.push_back(cost);
+    else
+      restless +=
+          fmt::format("{} {} ({})", restless.empty() ? "; never at rest:" : ",", cost.name, cost.drawCalls);
+  }
+  const auto draws = std::ranges::max(resting, {}, &ScreenCost::drawCalls);
+  Print({"draw calls at rest, worst screen: " + draws.name, static_cast<double>(draws.drawCalls), "",
+         kDrawCallTarget, kDrawCallGoal,
+         fmt::format("of {}, {} over {}; worst: {}{}", resting.size(),
+                     std::ranges::count_if(
+                         resting, [](const ScreenCost& cost) { return cost.drawCalls > kDrawCallGoal; }),
+                     kDrawCallGoal, Worst(resting, &ScreenCost::drawCalls, "{}{} {}"), restless)});
 }
 
 void MeasureOpenings() {

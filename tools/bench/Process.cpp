@@ -1,5 +1,6 @@
 #include "bench/Process.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,18 +28,39 @@ Process::Process(std::vector<std::string> words) : name_(words.front()) {
     close(ends[0]);
     throw EngineError("cannot start {}", name_);
   }
-  output_ = fdopen(ends[0], "r");
+  output_ = ends[0];
 }
 
 Process::~Process() {
   waitpid(id_, nullptr, 0);
-  std::fclose(output_);
+  close(output_);
 }
 
 std::string Process::ReadLine() {
-  std::array<char, 256> line;
-  if (!std::fgets(line.data(), line.size(), output_)) throw EngineError("{} ended early", name_);
-  return line.data();
+  std::optional<std::string> line;
+  while (!line) line = ReadLine(std::chrono::hours(1));
+  return *line;
+}
+
+std::optional<std::string> Process::ReadLine(std::chrono::milliseconds within) {
+  const auto deadline = std::chrono::steady_clock::now() + within;
+  while (unread_.find('\n') == unread_.npos) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return std::nullopt;
+    pollfd ready{.fd = output_, .events = POLLIN};
+    const int polled = poll(&ready, 1, static_cast<int>(left.count()));
+    if (polled == 0) return std::nullopt;
+    if (polled < 0) continue;
+    std::array<char, 4096> bytes;
+    const ssize_t count = read(output_, bytes.data(), bytes.size());
+    if (count <= 0) throw EngineError("{} ended early", name_);
+    unread_.append(bytes.data(), count);
+  }
+  const std::size_t end = unread_.find('\n') + 1;
+  std::string line = unread_.substr(0, end);
+  unread_.erase(0, end);
+  return line;
 }
 
 void Process::Stop() { kill(id_, SIGTERM); }

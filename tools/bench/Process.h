@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +21,8 @@ class Process {
 
   /// Throws EngineError when the program has no more to say.
   std::string ReadLine();
+  /// The same, or nothing if no whole line came within that long.
+  std::optional<std::string> ReadLine(std::chrono::milliseconds within);
   /// Asks the program to end.
   void Stop();
   double MillisecondsSinceStart() const;
@@ -30,7 +31,9 @@ class Process {
   std::string name_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   int id_ = 0;
-  std::FILE* output_ = nullptr;
+  int output_ = -1;
+  /// What has been read beyond the lines returned.
+  std::string unread_;
 };
 
 /// The path of a program that was built beside this one.

@@ -22,7 +22,7 @@ constexpr int kFoodDelivery = 100;
 DriverOptions RestaurantOptions() { return {.settings = {.variant = 1}}; }
 
 void SkipBoosterTutorials(Driver& driver) {
-  driver.Run(R"(set PBPropGuideData_key {"mdic_guideInfo":{"1":true,"5":true}})");
+  driver.Run(fmt::format("set {} {}", kBoosterTutorialsKey, kBoosterTutorialsSeen));
 }
 
 void OpenRestaurant(Driver& driver) {

@@ -10,6 +10,9 @@ namespace simmer {
 /// The variant whose restaurant serves meals.
 DriverOptions RestaurantOptions();
 
+/// The saved record that marks the booster tutorials as seen.
+inline constexpr const char* kBoosterTutorialsKey = "PBPropGuideData_key";
+inline constexpr const char* kBoosterTutorialsSeen = R"({"mdic_guideInfo":{"1":true,"5":true}})";
 /// Before the launch: the booster tutorials would hold the taps.
 void SkipBoosterTutorials(Driver& driver);
 /// Starts the game and waits for the main screen.

@@ -13,10 +13,10 @@ namespace {
 
 using Part = std::pair<std::string_view, void (*)()>;
 
-constexpr Part kParts[] = {{"memory", MeasureMemory},     {"start", MeasureFirstFrame},
-                           {"frames", MeasureFrames},     {"openings", MeasureOpenings},
-                           {"play", MeasureHeadlessPlay}, {"size", MeasureSize},
-                           {"rules", MeasureRules}};
+constexpr Part kParts[] = {{"memory", MeasureMemory}, {"start", MeasureFirstFrame},
+                           {"frames", MeasureFrames}, {"openings", MeasureOpenings},
+                           {"taps", MeasureTaps},     {"play", MeasureHeadlessPlay},
+                           {"size", MeasureSize},     {"rules", MeasureRules}};
 
 void Measure(const std::set<std::string_view>& chosen) {
   for (const std::string_view name : chosen) {
@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
       simmer::ShowFirstFrame(argv[2]);
     } else if (argc == 3 && std::string_view(argv[1]) == simmer::kTourOption) {
       simmer::TourInWindow(argv[2]);
+    } else if (argc == 4 && std::string_view(argv[1]) == simmer::kTapsOption) {
+      simmer::PlayForTaps(argv[2], argv[3]);
     } else {
       benchmark::Initialize(&argc, argv);
       simmer::Measure({argv + 1, argv + argc});

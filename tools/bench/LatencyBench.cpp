@@ -1,0 +1,616 @@
+// What a player waits for between a tap and what it opens: the game's own desktop loop, in a window of a
+// virtual display of its own, tapped through X as a player would. The program reads back a coarse grid of
+// each frame as it presents it; a panel counts as shown on the first frame in which a tenth of the screen
+// differs from the frame before the press.
+
+#include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "app/DesktopGame.h"
+#include "bench/Benches.h"
+#include "bench/Figure.h"
+#include "bench/Process.h"
+#include "bench/Scenarios.h"
+#include "board/GameScene.h"
+#include "drive/Screen.h"
+#include "engine/core/Error.h"
+#include "engine/data/Json.h"
+#include "engine/data/SaveStore.h"
+#include "foundation/MonoSingleton.h"
+#include "platform/SaveFolder.h"
+#include "screens/guide/PlayGuidePanel.h"
+#include "ui/panels/UIBase.h"
+#include "ui/panels/UIManager.h"
+
+namespace simmer {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+/// As for `memory`: the game's window comes to 750 x 1335.
+constexpr Vec2 kDesktop{1000, 1483};
+/// The grid read back from each frame, and the brightness levels of a cell.
+constexpr int kColumns = 20, kRows = 36, kLevels = 64;
+/// A cell whose brightness moved this many levels has changed.
+constexpr int kCellChange = 4;
+/// Shown: this much of the screen differs from the frame before the press.
+constexpr double kShown = 0.1;
+/// At rest: every frame over this long differs from the one before in less than this much of the screen.
+constexpr double kRestSeconds = 0.5, kRestChange = 0.02;
+constexpr int kRestFrames = 8;
+/// Black: nearly every cell is darker than this.
+constexpr int kBlackLevel = 3;
+constexpr double kBlackShare = 0.97;
+constexpr auto kPressed = std::chrono::milliseconds(60);
+/// The bounds of the waits.
+constexpr double kRestBound = 20, kShowBound = 5, kLevelBound = 30, kStartBound = 90;
+constexpr double kFramesTarget = 2, kFramesGoal = 1;
+constexpr double kBlackTarget = 1;
+
+Clock::time_point After(double seconds) {
+  return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+std::int64_t Microseconds(Clock::time_point time) {
+  return std::chrono::duration_cast<std::chrono::microseconds>(time.time_since_epoch()).count();
+}
+
+// The program that is tapped.
+
+/// Whether a level takes taps: on its board, or anywhere, to close the hint that it opens with.
+enum class Turn { None, Board, Hint };
+/// Where the centre of the screen is.
+constexpr std::string_view kScreen = "screen";
+
+/// What the program reports of itself: each frame as it presents it, the taps that SDL hands the game, and
+/// the answers to the orders that it reads from a pipe between frames.
+class Watch {
+ public:
+  explicit Watch(const fs::path& orders) : orders_(open(orders.c_str(), O_RDONLY | O_NONBLOCK)) {
+    if (orders_ < 0) throw EngineError("cannot read {}", orders.string());
+  }
+  Watch(const Watch&) = delete;
+  ~Watch() { close(orders_); }
+
+  void BeforePresent(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    pixels_.resize(static_cast<std::size_t>(width) * height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), width * 4);
+    std::array<std::int64_t, kColumns * kRows> sums{}, counts{};
+    for (int y = 0; y < height; y += 2) {
+      const int row = y * kRows / height;
+      for (int x = 0; x < width; x += 2) {
+        const std::uint32_t pixel = pixels_[static_cast<std::size_t>(y) * width + x];
+        const int cell = row * kColumns + x * kColumns / width;
+        sums[cell] += 2 * ((pixel >> 16) & 0xff) + 5 * ((pixel >> 8) & 0xff) + (pixel & 0xff);
+        counts[cell] += 8;
+      }
+    }
+    grid_.clear();
+    for (int cell = 0; cell < kColumns * kRows; ++cell)
+      grid_ +=
+          static_cast<char>('0' + sums[cell] * kLevels / (256 * std::max<std::int64_t>(counts[cell], 1)));
+    const GameScene* scene = GameScene::Existing();
+    const std::vector<UIBase*> panels = ShowingPanels();
+    const PlayGuidePanel* hint = InstanceOf<PlayGuidePanel>();
+    turn_ = !scene || !panels.empty()       ? Turn::None
+            : hint && hint->IsAwaitingTap() ? Turn::Hint
+            : scene->taps.IsOpen()          ? Turn::Board
+                                            : Turn::None;
+    panels_.clear();
+    for (const UIBase* panel : panels) panels_ += (panels_.empty() ? "" : ",") + panel->GetNode().name;
+  }
+
+  void AfterPresent() {
+    std::cout << "frame " << Microseconds(Clock::now()) << ' ' << static_cast<int>(turn_) << ' '
+              << (panels_.empty() ? "-" : panels_) << ' ' << grid_ << std::endl;
+  }
+
+  void AfterPoll(int polled, const SDL_Event& event) {
+    if (!polled) return TakeOrders();
+    const bool press = event.type == SDL_MOUSEBUTTONDOWN;
+    if (press || event.type == SDL_MOUSEBUTTONUP)
+      std::cout << (press ? "press " : "release ") << Microseconds(Clock::now()) << std::endl;
+  }
+
+ private:
+  void TakeOrders() {
+    std::array<char, 1024> bytes;
+    for (ssize_t count; (count = read(orders_, bytes.data(), bytes.size())) > 0;)
+      unread_.append(bytes.data(), count);
+    for (std::size_t end; (end = unread_.find('\n')) != unread_.npos; unread_.erase(0, end + 1)) {
+      const std::string order = unread_.substr(0, end);
+      if (order == "close") {
+        UIManager::Instance().HideAllPopUp();
+      } else if (order.starts_with("where ")) {
+        Answer(order.substr(6));
+      }
+    }
+  }
+
+  /// Where the window shows a node, for X: from the screen's top left, in the desktop's units.
+  void Answer(const std::string& path) {
+    if (!renderer_) return void(std::cout << "none " << path << std::endl);
+    try {
+      const Vec2 point = path == kScreen ? ScreenSize() / 2 : TapPoint(NodeAt(path));
+      SDL_Window* window = SDL_RenderGetWindow(renderer_);
+      int left = 0, top = 0, width = 0, pixelWidth = 0, pixelHeight = 0;
+      SDL_GetWindowPosition(window, &left, &top);
+      SDL_GetWindowSize(window, &width, nullptr);
+      SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
+      const float density = static_cast<float>(pixelWidth) / width;
+      const float leftBar = std::floor((pixelWidth - ScreenSize().x) / 2);
+      std::cout << "at " << path << ' ' << left + std::lround((point.x + leftBar) / density) << ' '
+                << top + std::lround((pixelHeight - point.y) / density) << std::endl;
+    } catch (const EngineError& error) {
+      std::cout << "none " << path << ' ' << error.what() << std::endl;
+    }
+  }
+
+  int orders_ = -1;
+  std::string unread_;
+  SDL_Renderer* renderer_ = nullptr;
+  std::vector<std::uint32_t> pixels_;
+  std::string grid_;
+  std::string panels_;
+  Turn turn_ = Turn::None;
+};
+
+Watch* watching = nullptr;
+
+}  // namespace
+}  // namespace simmer
+
+// The bench's program is linked with these in place of SDL's own (`--wrap`), which they call. They watch only
+// the program whose taps are timed.
+
+extern "C" {
+void __real_SDL_RenderPresent(SDL_Renderer* renderer);
+int __real_SDL_PollEvent(SDL_Event* event);
+
+void __wrap_SDL_RenderPresent(SDL_Renderer* renderer) {
+  if (simmer::watching) simmer::watching->BeforePresent(renderer);
+  __real_SDL_RenderPresent(renderer);
+  if (simmer::watching) simmer::watching->AfterPresent();
+}
+
+int __wrap_SDL_PollEvent(SDL_Event* event) {
+  const int polled = __real_SDL_PollEvent(event);
+  if (simmer::watching) simmer::watching->AfterPoll(polled, *event);
+  return polled;
+}
+}
+
+namespace simmer {
+
+void PlayForTaps(const fs::path& saveFolder, const fs::path& orders) {
+  {
+    const auto database = OpenSaves(saveFolder);
+    SaveStore(*database).Merge(kBoosterTutorialsKey, *Json::Parse(kBoosterTutorialsSeen));
+  }
+  Watch watch(orders);
+  watching = &watch;
+  DesktopGame(RestaurantOptions().settings, saveFolder).RunUntilClosed();
+  watching = nullptr;
+}
+
+namespace {
+
+// The bench, which taps.
+
+struct Frame {
+  std::int64_t time = 0;
+  Turn turn = Turn::None;
+  std::string panels;
+  std::string grid;
+};
+
+/// The share of the screen that differs between two frames.
+double Change(const Frame& from, const Frame& to) {
+  int changed = 0;
+  for (std::size_t cell = 0; cell < from.grid.size() && cell < to.grid.size(); ++cell)
+    changed += std::abs(from.grid[cell] - to.grid[cell]) >= kCellChange;
+  return static_cast<double>(changed) / (kColumns * kRows);
+}
+
+bool IsBlack(const Frame& frame) {
+  const auto dark = std::ranges::count_if(frame.grid, [](char cell) { return cell - '0' < kBlackLevel; });
+  return dark >= kBlackShare * kColumns * kRows;
+}
+
+/// Runs a command to its end, and says when that was.
+std::int64_t Run(std::vector<std::string> words) {
+  {
+    const Process command(std::move(words));
+  }
+  return Microseconds(Clock::now());
+}
+
+/// The tapped program, and every frame that it has shown.
+class TappedGame {
+ public:
+  /// In a folder that exists and is empty.
+  explicit TappedGame(const fs::path& folder)
+      : orders_((mkfifo((folder / "orders").c_str(), 0600), folder / "orders")),
+        program_({Sibling("simmer-bench"), kTapsOption, folder / "saves", orders_}) {
+    NextFrame(kStartBound);
+    orderPipe_ = open(orders_.c_str(), O_WRONLY | O_NONBLOCK);
+    if (orderPipe_ < 0) throw EngineError("cannot write {}", orders_.string());
+  }
+  TappedGame(const TappedGame&) = delete;
+  ~TappedGame() {
+    close(orderPipe_);
+    program_.Stop();
+  }
+
+  const std::vector<Frame>& Frames() const { return frames_; }
+  std::int64_t LastRelease() const { return lastRelease_; }
+  std::int64_t LastPress() const { return lastPress_; }
+
+  /// Throws EngineError when the program draws nothing for that long.
+  const Frame& NextFrame(double seconds = kShowBound) {
+    const std::size_t count = frames_.size();
+    const auto deadline = After(seconds);
+    while (frames_.size() == count) {
+      if (Clock::now() > deadline || !Take(deadline))
+        throw EngineError("the game drew nothing for {} s", seconds);
+    }
+    return frames_.back();
+  }
+
+  /// Runs frames until the condition holds of the last, for at most that long; false if it never did.
+  template <class Condition>
+  bool Await(double seconds, Condition condition) {
+    const auto deadline = After(seconds);
+    while (!condition(NextFrame())) {
+      if (Clock::now() > deadline) return false;
+    }
+    return true;
+  }
+
+  /// Where to tap a node, in the desktop's units; nothing when it is hidden or covered, and then why.
+  std::optional<std::pair<int, int>> Where(const std::string& path, std::string* why = nullptr) {
+    Order("where " + path);
+    const auto deadline = After(kShowBound);
+    while (!answer_) {
+      if (Clock::now() > deadline || !Take(deadline))
+        throw EngineError("the game did not say where {} is", path);
+    }
+    std::istringstream words(*std::exchange(answer_, std::nullopt));
+    std::string kind, named;
+    std::pair<int, int> point;
+    words >> kind >> named;
+    if (kind != "at") {
+      if (why) std::getline(words >> std::ws, *why);
+      return std::nullopt;
+    }
+    words >> point.first >> point.second;
+    return point;
+  }
+
+  void Order(const std::string& order) {
+    const std::string line = order + '\n';
+    if (write(orderPipe_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+      throw EngineError("cannot give the game an order");
+  }
+
+  /// Until every frame over a while differs little from the one before, and the showing panels are those
+  /// expected; false if that did not come within the bound.
+  bool AwaitRest(const std::string& panels) {
+    const auto deadline = After(kRestBound);
+    std::size_t restSince = frames_.size();
+    std::string closed;
+    while (Clock::now() < deadline) {
+      const Frame& frame = NextFrame();
+      if (frame.panels != panels || Change(frames_[frames_.size() - 2], frame) >= kRestChange) {
+        restSince = frames_.size();
+        // A panel that came by itself, a red envelope say.
+        if (frame.panels != panels && frame.panels.size() > panels.size() && frame.panels != closed)
+          Order("close"), closed = frame.panels;
+        continue;
+      }
+      const bool long_enough = frame.time - frames_[restSince].time >= kRestSeconds * 1e6;
+      if (frames_.size() - restSince >= kRestFrames && long_enough) return true;
+    }
+    return false;
+  }
+
+ private:
+  /// Reads a line of the program's; false if none came before the deadline.
+  bool Take(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    const std::optional<std::string> line = program_.ReadLine(std::max(left, std::chrono::milliseconds(1)));
+    if (!line) return false;
+    std::istringstream words(*line);
+    std::string kind;
+    words >> kind;
+    if (kind == "frame") {
+      Frame& frame = frames_.emplace_back();
+      int turn = 0;
+      words >> frame.time >> turn >> frame.panels >> frame.grid;
+      frame.turn = static_cast<Turn>(turn);
+      if (frame.panels == "-") frame.panels.clear();
+    } else if (kind == "press") {
+      words >> lastPress_;
+    } else if (kind == "release") {
+      words >> lastRelease_;
+    } else if (kind == "at" || kind == "none") {
+      answer_ = *line;
+    }
+    return true;
+  }
+
+  fs::path orders_;
+  Process program_;
+  int orderPipe_ = -1;
+  std::vector<Frame> frames_;
+  std::optional<std::string> answer_;
+  std::int64_t lastPress_ = 0, lastRelease_ = 0;
+};
+
+/// How long one tap took to show what it opens, or why it could not be measured.
+struct Latency {
+  std::string name;
+  int frames = 0;
+  double milliseconds = 0;
+  int framesFromPress = 0;
+  double millisecondsFromPress = 0;
+  int blackFrames = 0;
+  std::string fault;
+};
+
+/// When a tap's press and release came: through X, the earlier of the end of the command that made it and
+/// the game's being handed it; and the game's being handed it, from which its frames could show it.
+struct Tap {
+  std::int64_t press = 0, release = 0;
+  std::int64_t pressHanded = 0, releaseHanded = 0;
+  /// The last frame shown before the press.
+  std::size_t before = 0;
+};
+
+Tap TapAt(TappedGame& game, std::pair<int, int> point) {
+  Run({"xdotool", "mousemove", std::to_string(point.first), std::to_string(point.second)});
+  game.NextFrame();
+  game.NextFrame();
+  const std::int64_t start = Microseconds(Clock::now());
+  const std::int64_t pressed = Run({"xdotool", "mousedown", "1"});
+  const auto releasing = Clock::now() + kPressed;
+  while (Clock::now() < releasing) game.NextFrame();
+  const std::int64_t released = Run({"xdotool", "mouseup", "1"});
+  // The game is handed both by its next frame, unless it is very slow.
+  game.Await(kShowBound, [&](const Frame&) { return game.LastRelease() > start; });
+  Tap tap;
+  tap.pressHanded = game.LastPress() > start ? game.LastPress() : pressed;
+  tap.releaseHanded = game.LastRelease() > start ? game.LastRelease() : released;
+  tap.press = std::min(pressed, tap.pressHanded);
+  tap.release = std::min(released, tap.releaseHanded);
+  const auto& frames = game.Frames();
+  tap.before = std::ranges::find_if(frames, [&](const Frame& frame) { return frame.time >= tap.press; }) -
+               frames.begin() - 1;
+  return tap;
+}
+
+/// A wait's frames up to the one at that index, from the first that was handed the tap, and its milliseconds
+/// from when the tap came.
+void Count(const std::vector<Frame>& frames, std::size_t shown, std::int64_t handed, std::int64_t came,
+           int& count, double& ms) {
+  count = static_cast<int>(std::ranges::count_if(frames.begin(), frames.begin() + shown + 1,
+                                                 [&](const Frame& frame) { return frame.time > handed; }));
+  ms = (frames[shown].time - came) / 1e3;
+}
+
+struct Opening {
+  std::string_view panel;
+  std::string_view button;
+  /// What opens the menu that the button lies in, if it is closed.
+  std::string_view menu = {};
+};
+
+/// Every panel that a button of the restaurant's main screen opens, and of a level.
+constexpr Opening kRestaurant[] = {{"ManagePanel", "MainPanel/manageBtn"},
+                                   {"DoubleEarnPanel", "MainPanel/doubleAwardBtn"},
+                                   {"ActivityPanel", "MainPanel/activityBtn"},
+                                   {"SetPanel", "MainPanel/iconBtn"},
+                                   {"WithdrawUI", "MainPanel/cashBtn"},
+                                   {"GetMoneyPanel", "MainPanel/CoinAddBtn"},
+                                   {"GameSchdulePanel", "MainPanel/GameShrebtn"},
+                                   {"RenqihongbaoPanel", "MainPanel/GamePopBtn"},
+                                   {"TwistedUI", "MainPanel/orderSystemBtn"},
+                                   {"OpenRedPopup3", "MainPanel/RedBtn"},
+                                   {"SevenWithdrawPanel", "MainPanel/SeveBtn"},
+                                   {"LlimitPanel", "MainPanel/limitBtn"},
+                                   {"TaskPanel", "MainPanel/taskBtn"},
+                                   {"PiggyBankUI", "MainPanel/saveMoneyBtn"}};
+constexpr Opening kLevel[] = {
+    {"GetPropPanel", "GameUICanvas/PropboxBtn"},
+    {"HB_OpenPanel", "GameUICanvas/EnvelopeBubble"},
+    {"SetPanel", "AvatarIcon/ClickBtn"},
+    {"MyWallet", "BigCoinListen/ClickBtn"},
+    {"Gamepanel_exit", "GameUICanvas/Menu/ExitBtn", "GameUICanvas/Menu/SettingBtn"}};
+constexpr std::string_view kRestaurantPanels = "MainPanel";
+constexpr std::string_view kLevelButton = "MainPanel/levelBtn";
+constexpr std::string_view kLeaveButton = "Gamepanel_exit/Body/row/ExitBtn";
+
+bool Lists(const std::string& panels, std::string_view panel) {
+  return fmt::format(",{},", panels).find(fmt::format(",{},", panel)) != std::string::npos;
+}
+
+/// Opens or closes the menu that an opening's button lies in, unless it is so already; false if the screen
+/// did not come to rest after.
+bool ToggleMenu(TappedGame& game, const Opening& opening, const std::string& base, bool open) {
+  if (!game.AwaitRest(base)) return false;
+  if (game.Where(std::string(opening.button)).has_value() == open) return true;
+  if (const auto menu = game.Where(std::string(opening.menu))) TapAt(game, *menu);
+  return game.AwaitRest(base);
+}
+
+/// Taps a button over a screen at rest and times the frames until the screen shows its panel.
+Latency TimeOpening(TappedGame& game, const Opening& opening, std::string_view round,
+                    const std::string& base) {
+  Latency wait{fmt::format("{} ({})", opening.panel, round)};
+  if (!game.AwaitRest(base)) return wait.fault = "the screen never came to rest", wait;
+  if (!opening.menu.empty() && !ToggleMenu(game, opening, base, true))
+    return wait.fault = "the menu never came to rest", wait;
+  std::string why;
+  const auto point = game.Where(std::string(opening.button), &why);
+  if (!point) return wait.fault = why, wait;
+  const Tap tap = TapAt(game, *point);
+  const auto& frames = game.Frames();
+  const Frame before = frames[tap.before];
+  if (!game.Await(kShowBound, [&](const Frame& frame) { return Change(before, frame) >= kShown; }))
+    return wait.fault = fmt::format("not shown within {} s", kShowBound), wait;
+  const std::size_t shown = frames.size() - 1;
+  if (!game.Await(kShowBound, [&](const Frame& frame) { return Lists(frame.panels, opening.panel); })) {
+    return wait.fault = fmt::format("{} showed instead", frames.back().panels), wait;
+  }
+  Count(frames, shown, tap.releaseHanded, tap.release, wait.frames, wait.milliseconds);
+  Count(frames, shown, tap.pressHanded, tap.press, wait.framesFromPress, wait.millisecondsFromPress);
+  // Opened, and left for a second, as a player would look at it.
+  game.Await(1, [](const Frame&) { return false; });
+  game.Order("close");
+  if (!opening.menu.empty()) ToggleMenu(game, opening, base, false);
+  return wait;
+}
+
+/// From a tap on 闯关 to the level's first frame that takes taps.
+Latency TimeEntering(TappedGame& game, std::string_view round) {
+  Latency wait{fmt::format("闯关 ({})", round)};
+  if (!game.AwaitRest(std::string(kRestaurantPanels)))
+    return wait.fault = "the screen never came to rest", wait;
+  const auto point = game.Where(std::string(kLevelButton));
+  if (!point) return wait.fault = "闯关 cannot be tapped", wait;
+  const Tap tap = TapAt(game, *point);
+  const auto& frames = game.Frames();
+  if (!game.Await(kLevelBound, [](const Frame& frame) { return frame.turn != Turn::None; })) {
+    return wait.fault = fmt::format("the level took no taps within {} s, showing {}", kLevelBound,
+                                    frames.back().panels),
+           wait;
+  }
+  const std::size_t ready = frames.size() - 1;
+  Count(frames, ready, tap.releaseHanded, tap.release, wait.frames, wait.milliseconds);
+  Count(frames, ready, tap.pressHanded, tap.press, wait.framesFromPress, wait.millisecondsFromPress);
+  wait.blackFrames = static_cast<int>(std::count_if(frames.begin() + tap.before, frames.end(), IsBlack));
+  return wait;
+}
+
+/// Closes the level's opening hint, if it shows, with a tap.
+void StartPlaying(TappedGame& game) {
+  if (game.Frames().back().turn == Turn::Hint) {
+    if (const auto centre = game.Where(std::string(kScreen))) TapAt(game, *centre);
+  }
+  game.Await(kLevelBound, [](const Frame& frame) { return frame.turn == Turn::Board; });
+}
+
+/// Back to the restaurant, through the menu and the exit dialog.
+void Leave(TappedGame& game) {
+  const Opening& exit = kLevel[std::size(kLevel) - 1];
+  ToggleMenu(game, exit, "", true);
+  if (const auto point = game.Where(std::string(exit.button))) TapAt(game, *point);
+  game.AwaitRest(std::string(exit.panel));
+  if (const auto point = game.Where(std::string(kLeaveButton))) TapAt(game, *point);
+  game.Await(kLevelBound, [](const Frame& frame) { return frame.panels == kRestaurantPanels; });
+}
+
+void Log(const Latency& wait) {
+  if (wait.fault.empty()) {
+    fmt::print(
+        stderr,
+        "taps: {}: {} frames, {:.0f} ms from the release; {} frames, {:.0f} ms from the press; {} black\n",
+        wait.name, wait.frames, wait.milliseconds, wait.framesFromPress, wait.millisecondsFromPress,
+        wait.blackFrames);
+  } else {
+    fmt::print(stderr, "taps: {}: {}\n", wait.name, wait.fault);
+  }
+  std::fflush(stderr);
+}
+
+/// Each panel of the restaurant opened twice, a level entered, each of its panels opened twice, and a level
+/// entered again.
+void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Latency>& levels) {
+  const auto time = [](std::vector<Latency>& waits, Latency wait) {
+    Log(wait);
+    waits.push_back(std::move(wait));
+  };
+  const std::string restaurant(kRestaurantPanels);
+  if (!game.Await(kStartBound, [&](const Frame& frame) { return frame.panels == restaurant; }))
+    throw EngineError("the restaurant did not open within {} s", kStartBound);
+  const auto openTwice = [&](const Opening& opening, const std::string& base, std::string_view place) {
+    for (const std::string_view round : {"first", "second"})
+      time(panels, TimeOpening(game, opening, fmt::format("{}{}", place, round), base));
+  };
+  for (const Opening& opening : kRestaurant) openTwice(opening, restaurant, "");
+  time(levels, TimeEntering(game, "first"));
+  StartPlaying(game);
+  for (const Opening& opening : kLevel) openTwice(opening, "", "in a level, ");
+  Leave(game);
+  time(levels, TimeEntering(game, "second"));
+}
+
+/// What a figure counts of a wait: frames, and milliseconds.
+using Score = std::pair<int, double> (*)(const Latency&);
+
+/// The worst, with the next few and any that could not be measured.
+void PrintWorst(std::vector<Latency> waits, std::string_view what, Score score, std::optional<double> target,
+                std::optional<double> goal, std::string_view note) {
+  const auto unmeasured =
+      std::ranges::stable_partition(waits, [](const Latency& wait) { return wait.fault.empty(); });
+  std::string faults;
+  for (const Latency& wait : unmeasured) faults += fmt::format("; {}: {}", wait.name, wait.fault);
+  waits.erase(unmeasured.begin(), unmeasured.end());
+  if (waits.empty()) return fmt::print("{}: NOT MEASURED{}\n", what, faults);
+  std::ranges::stable_sort(waits, std::greater<>(), score);
+  const auto over = std::ranges::count_if(
+      waits, [&](const Latency& wait) { return target && score(wait).first > *target; });
+  std::string worst = fmt::format("{} of {}", note, waits.size());
+  if (target) worst += fmt::format(", {} over {}", over, *target);
+  worst += "; worst:";
+  for (const Latency& wait : waits | std::views::take(6))
+    worst += fmt::format("{} {} {} ({:.0f} ms)", worst.ends_with(':') ? "" : ",", wait.name,
+                         score(wait).first, score(wait).second);
+  // A run that could not measure every case meets no target, though it may miss one.
+  if (!faults.empty()) worst += "; NOT MEASURED" + faults;
+  if (!faults.empty() && over == 0) target = goal = std::nullopt;
+  Print({fmt::format("{}: {}", what, waits.front().name), static_cast<double>(score(waits.front()).first),
+         "fr", target, goal, worst});
+}
+
+}  // namespace
+
+void MeasureTaps() {
+  const VirtualDisplay display(kDesktop);
+  const fs::path folder = Sibling("bench-taps");
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::vector<Latency> panels, levels;
+  try {
+    TappedGame game(folder);
+    TapThrough(game, panels, levels);
+  } catch (const EngineError& error) {
+    // What came after was not measured, so no target is judged.
+    for (std::vector<Latency>* waits : {&panels, &levels})
+      waits->push_back({.name = "the rest", .fault = fmt::format("the run stopped: {}", error.what())});
+  }
+  fs::remove_all(folder);
+  const Score fromRelease = [](const Latency& wait) { return std::pair(wait.frames, wait.milliseconds); };
+  const Score fromPress = [](const Latency& wait) {
+    return std::pair(wait.framesFromPress, wait.millisecondsFromPress);
+  };
+  const Score black = [](const Latency& wait) { return std::pair(wait.blackFrames, wait.milliseconds); };
+  PrintWorst(panels, "tap to shown", fromRelease, kFramesTarget, kFramesGoal,
+             "frames from the release, first and second openings");
+  PrintWorst(panels, "from the press", fromPress, {}, {}, "frames from the press");
+  PrintWorst(levels, "闯关 to taps", fromRelease, {}, {}, "frames from the release, two entries");
+  PrintWorst(levels, "black frames", black, kBlackTarget, kBlackTarget,
+             "from 闯关 to the level's first frame that takes taps");
+}
+
+}  // namespace simmer
