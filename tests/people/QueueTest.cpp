@@ -36,7 +36,7 @@ class QueueTest : public PeopleTest, public testing::WithParamInterface<Crowd> {
   static constexpr Rect kGateOpening{{-54, 0}, {54, 176}};
   /// The waiting area's 等位 board and its legs, in the pixels of its first picture, the only one with a
   /// sign.
-  static constexpr Rect kSign{{40, 0}, {84, 72}};
+  static constexpr Rect kSign{{-84, 0}, {-40, 72}};
   /// Speech bubbles and effects float above everyone.
   static constexpr int kAboveThePeople = 10;
 
