@@ -1,4 +1,8 @@
+#include "engine/gfx/Assets.h"
+#include "engine/gfx/SpriteLibrary.h"
+#include "engine/rig/Rig.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Compositor.h"
 #include "people/PeopleTest.h"
 
 namespace simmer {
@@ -24,6 +28,17 @@ class QueueTest : public PeopleTest, public testing::WithParamInterface<Crowd> {
   static constexpr size_t kSeats = 12;
   static constexpr float kShoulders = 0.49f;  ///< Half a unit, less rounding.
   static constexpr int kPlentyOfFood = 100000;
+
+  // In the world, from the feet: a figure's face, under the hair, and the whole figure.
+  static constexpr Rect kFace{{-0.24f, 0.5f}, {0.24f, 0.96f}};
+  static constexpr Rect kFigure{{-0.32f, 0}, {0.32f, 1.04f}};
+  /// The gate's opening between its pillars, below its lintel, in the gate's pixels.
+  static constexpr Rect kGateOpening{{-54, 0}, {54, 176}};
+  /// The waiting area's 等位 board and its legs, in the pixels of its first picture, the only one with a
+  /// sign.
+  static constexpr Rect kSign{{-84, 0}, {-40, 72}};
+  /// Speech bubbles and effects float above everyone.
+  static constexpr int kAboveThePeople = 10;
 
   static bool IsQueued(State state) {
     return state == WaitArea_LineUp || state == WaitArea_Pause || state == Seasoning_LineUp ||
@@ -56,6 +71,58 @@ class QueueTest : public PeopleTest, public testing::WithParamInterface<Crowd> {
     }
   }
 
+  static const Node& FigureOf(const GamePeopleAI& customer) {
+    for (const Rig* rig : customer.GetNode().GetAll<Rig>()) {
+      if (rig->GetNode().IsActive()) return rig->GetNode();
+    }
+    return customer.GetNode();
+  }
+
+  /// Nothing of the hall is drawn over the face of anyone waiting at the door, but for the gate where its
+  /// opening shows them, and none of them covers the waiting area's sign. How many were drawn, or nothing
+  /// while the hall's camera draws nothing at all.
+  static std::optional<size_t> ExpectSeenAtTheDoor(const std::vector<const GamePeopleAI*>& waiting) {
+    size_t seen = 0;
+    const Camera& camera = Manager().GetMainGame_Camera()->Get<Camera>();
+    const Node& gate = Scenes().At("gate");
+    const Node& waitingArea = Scenes().At("waiting_Area");
+    const bool signShows = waitingArea.Get<Image>().GetSprite() == &Sprites().Get("GameScence/ddq/waiting_1");
+    const Rect sign = waitingArea.ToWorld().Bounds(kSign);
+    const std::vector<Compositor::Entry>& entries = App::Current().Get<Compositor>().Compose();
+    if (std::ranges::none_of(entries, [&](const auto& entry) { return entry.camera == &camera; }))
+      return std::nullopt;
+    for (const GamePeopleAI* customer : waiting) {
+      const Node& figure = FigureOf(*customer);
+      const Affine fromFeet = Affine::Of(Feet(*customer));
+      const Rect face = fromFeet.Bounds(kFace);
+      if (signShows)
+        EXPECT_FALSE(fromFeet.Bounds(kFigure).Overlaps(sign)) << Describe(*customer) << " covers the sign";
+      const auto own = std::ranges::find_if(
+          entries, [&](const auto& entry) { return entry.camera == &camera && entry.node == &figure; });
+      if (own == entries.end()) {
+        ADD_FAILURE() << Describe(*customer) << " is not drawn";
+        continue;
+      }
+      ++seen;
+      for (auto entry = std::next(own); entry != entries.end(); ++entry) {
+        if (entry->camera != &camera || entry->order >= kAboveThePeople || entry->alpha == 0) continue;
+        if (!entry->node->WorldRect().Overlaps(face)) continue;
+        const Node& front = *entry->node;
+        if (&front == &gate && gate.ToWorld().Bounds(kGateOpening).Intersection(face) == face) continue;
+        // Only another of the line may stand before a face; passers-by move on.
+        if (front.InAncestors<GamePeopleAI>() &&
+            std::ranges::none_of(waiting, [&](const auto* other) { return &FigureOf(*other) == &front; }))
+          continue;
+        const Rect over = front.WorldRect();
+        ADD_FAILURE() << Describe(*customer) << " is hidden behind " << front.name << " of "
+                      << front.Parent()->name
+                      << fmt::format(" at ({:.2f}, {:.2f})..({:.2f}, {:.2f})", over.min.x, over.min.y,
+                                     over.max.x, over.max.y);
+      }
+    }
+    return seen;
+  }
+
   /// Those who stand in a line are a shoulder's width apart, and wholly on the screen.
   void ExpectApartAndInSight(const std::vector<const GamePeopleAI*>& standing) {
     const Camera& camera = Manager().GetMainGame_Camera()->Get<Camera>();
@@ -72,7 +139,7 @@ class QueueTest : public PeopleTest, public testing::WithParamInterface<Crowd> {
   }
 };
 
-TEST_P(QueueTest, AFullDoorLineAndEveryWalkKeepOffTheTablesAndPeopleInLineStandApart) {
+TEST_P(QueueTest, AFullDoorLineAndEveryWalkKeepOffTheTablesAndPeopleInLineStandApartInSight) {
   game.options.settings.variant = GetParam().variant;
   game.options.screen = GetParam().screen;
   OpenRestaurant();
@@ -80,24 +147,27 @@ TEST_P(QueueTest, AFullDoorLineAndEveryWalkKeepOffTheTablesAndPeopleInLineStandA
   Economy().AddFoodMax(kPlentyOfFood);
   Economy().AddFood(kPlentyOfFood);
   size_t longestDoorLine = 0;
+  std::optional<size_t> mostSeenAtTheDoor;
   bool everyoneOrdered = GetParam().variant != 2;
   for (int step = 0; step < 900 && !HasFailure(); ++step) {
     if (Spawner().IsCanEnterLinUp()) Spawner().GetCustomer();
     game.Wait(0.1);
     if (!everyoneOrdered) everyoneOrdered = TakeOrdersOnceAllWait();
-    std::vector<const GamePeopleAI*> standing;
-    size_t atTheDoor = 0;
+    std::vector<const GamePeopleAI*> standing, atTheDoor;
     for (const CharacterControl* walker : Spawner().mAllCharacter) {
       const auto& customer = walker->GetNode().Get<GamePeopleAI>();
       ExpectOffTheTables(customer);
       if (!IsQueued(StateOf(customer)) || walker->isWalk) continue;
       standing.push_back(&customer);
-      atTheDoor += StateOf(customer) <= WaitArea_Pause;
+      if (StateOf(customer) <= WaitArea_Pause) atTheDoor.push_back(&customer);
     }
     ExpectApartAndInSight(standing);
-    longestDoorLine = std::max(longestDoorLine, atTheDoor);
+    if (const auto seen = ExpectSeenAtTheDoor(atTheDoor))
+      mostSeenAtTheDoor = std::max(mostSeenAtTheDoor.value_or(0), *seen);
+    longestDoorLine = std::max(longestDoorLine, atTheDoor.size());
   }
   EXPECT_EQ(longestDoorLine, kDoorLine);
+  if (mostSeenAtTheDoor) EXPECT_EQ(*mostSeenAtTheDoor, kDoorLine) << "a full line was never drawn";
   EXPECT_TRUE(everyoneOrdered);
 }
 

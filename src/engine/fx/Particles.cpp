@@ -103,19 +103,35 @@ void Particles::Spawn(Vec2 birthplace) {
                         .life = lifetime});
 }
 
-void Particles::Draw(const DrawContext& context) {
-  Affine toScreen = context.toScreen;
+template <class Shown>
+void Particles::ForEachShown(const Affine& nodeToScreen, const Affine& worldToScreen, Color color,
+                             Shown&& shown) const {
+  Affine toScreen = nodeToScreen;
   for (const Particle& particle : particles_) {
     const float progress = particle.age / particle.life;
     const float scale = particle.scale * OverLife(scaleOverLife, progress, 1.f);
     const float heading = align ? Degrees(std::atan2(particle.velocity.y, particle.velocity.x)) : 0;
-    Color tint = context.color * particle.color * OverLife(colorOverLife, progress, Color{});
+    Color tint = color * particle.color * OverLife(colorOverLife, progress, Color{});
     tint.a *= OverLife(alphaOverLife, progress, 1.f);
-    if (world) toScreen.origin = context.worldToScreen * particle.birthplace;
-    context.list.AddSprite(*particle.sprite,
-                           toScreen * Affine::Of(particle.position, heading + particle.angle, {scale, scale}),
-                           particle.sprite->Bounds(), {tint, additive});
+    if (world) toScreen.origin = worldToScreen * particle.birthplace;
+    shown(particle, toScreen * Affine::Of(particle.position, heading + particle.angle, {scale, scale}), tint);
   }
+}
+
+void Particles::Draw(const DrawContext& context) {
+  ForEachShown(context.toScreen, context.worldToScreen, context.color,
+               [&](const Particle& particle, const Affine& place, Color tint) {
+                 context.list.AddSprite(*particle.sprite, place, particle.sprite->Bounds(), {tint, additive});
+               });
+}
+
+std::vector<Particles::Footprint> Particles::Footprints(const Affine& worldToScreen) const {
+  std::vector<Footprint> footprints;
+  ForEachShown(worldToScreen * GetNode().ToWorld(), worldToScreen, color,
+               [&](const Particle& particle, const Affine& place, Color tint) {
+                 footprints.push_back({place.Bounds(particle.sprite->Bounds()), tint.a});
+               });
+  return footprints;
 }
 
 }  // namespace simmer

@@ -25,6 +25,12 @@ class Particles : public Graphic {
   int Count() const { return static_cast<int>(particles_.size()); }
 
   void Draw(const DrawContext& context) override;
+  /// Where each particle is drawn on the screen, and how opaquely: `Draw`'s sprites without the drawing.
+  struct Footprint {
+    Rect area;
+    float alpha;
+  };
+  std::vector<Footprint> Footprints(const Affine& worldToScreen) const;
 
   /// Each particle takes one of the sprites and one of the colours.
   std::vector<const Sprite*> sprite;
@@ -84,6 +90,11 @@ class Particles : public Graphic {
     float life;
     float age = 0;
   };
+
+  /// Calls `shown` with each particle, the place of its sprite on the screen and its tint.
+  template <class Shown>
+  void ForEachShown(const Affine& nodeToScreen, const Affine& worldToScreen, Color color,
+                    Shown&& shown) const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -107,40 +107,57 @@ TEST_F(WithdrawUITest, TheHostsTextsShowTheirTagsAsTheyAre) {
   EXPECT_TRUE(ShowsItsTags("WithdrawRecordUI/txtID"));
 }
 
-// The rules board grows with a tall screen. Whatever line its lower edge cuts fades out there, and the last
-// line scrolls up clear of the fade.
-TEST_F(WithdrawUITest, RulesEndUnderAFadeAndScrollClearOfIt) {
-  constexpr float kLineHeight = 18 * 1.34f;
-  std::vector<float> viewHeights;
-  std::vector<bool> scrolls;
+// The rules board is as tall as its rules, within the screen. Rules longer than that scroll, and then a bar
+// shows it and the line that the lower edge cuts fades out, until the last line comes up clear of the fade.
+TEST_F(WithdrawUITest, TheRulesBoardFitsItsRulesAndShowsWhenItScrolls) {
+  struct Rules {
+    const char* opener;
+    std::vector<bool> scrolls;  ///< on each screen
+  };
+  const Rules kRules[] = {{"WithdrawUI", {true, true, false}}, {"PiggyBankUI", {false, false, false}}};
+  const Vec2 kScreens[] = {{750, 1334}, {1080, 2340}, {1080, 2520}};
+  constexpr float kScreenMargins = 147 + 127;
   game.Quit();
-  for (const Vec2 screen : {Vec2{750, 1334}, Vec2{1080, 2520}}) {
-    // A game draws at the size of screen that it first had.
-    DriverOptions options = game.options;
-    options.screen = screen;
-    options.firstScene = "Stage";
-    Driver driver(options);
-    driver.Run("launch\nopen WithdrawUI\nwait 0.5\ntap WithdrawUI/btnQuestion\nuntil ExplainUI");
-    const Node& content = NodeAt("ExplainUI/Content");
-    auto& view = content.Parent()->Get<ScrollView>();
-    const auto inView = [&view](const Node& node) {
-      return view.GetNode().ToWorld().Inverse().Bounds(node.WorldRect());
-    };
-    const Rect shown = view.GetNode().LocalRect();
-    const Rect fade = inView(NodeAt("ExplainUI/Fade"));
-    viewHeights.push_back(shown.Size().y);
-    EXPECT_LE(fade.min.y, shown.min.y);
-    EXPECT_GE(fade.max.y, shown.min.y + kLineHeight);
+  for (const auto& [opener, expected] : kRules) {
+    std::vector<bool> scrolls;
+    for (const Vec2 screen : kScreens) {
+      // A game draws at the size of screen that it first had.
+      DriverOptions options = game.options;
+      options.screen = screen;
+      options.firstScene = "Stage";
+      Driver driver(options);
+      driver.Run(fmt::format("launch\nopen {0}\nwait 0.5\ntap {0}/btnQuestion\nuntil ExplainUI", opener));
+      const std::string where = fmt::format("{} at {}x{}", opener, screen.x, screen.y);
+      const Node& content = NodeAt("ExplainUI/Content");
+      auto& view = content.Parent()->Get<ScrollView>();
+      const auto inView = [&view](const Node& node) {
+        return view.GetNode().ToWorld().Inverse().Bounds(node.WorldRect());
+      };
+      const Node& fade = NodeAt("ExplainUI/Fade");
+      const auto fadeShows = [&fade] { return fade.IsActive() && fade.Get<Image>().color.a > 0; };
+      const bool barShows = NodeAt("ExplainUI/ScrollBar").IsActive();
+      const float rules = content.Size().y * content.Scale().y;
+      const float shown = view.GetNode().Size().y;
+      EXPECT_LE(shown, rules + 1) << where << ": the board is taller than its rules";
+      scrolls.push_back(view.MaxOffset() > 0);
+      EXPECT_EQ(barShows, scrolls.back()) << where << ": the bar does not say whether the rules scroll";
+      EXPECT_EQ(fadeShows(), scrolls.back()) << where;
+      if (scrolls.back()) {
+        EXPECT_NEAR(NodeAt("ExplainUI/Frame").Size().y, NodeAt("ExplainUI").Size().y - kScreenMargins, 1)
+            << where << ": the rules scroll on a board that could be taller";
+        EXPECT_LT(NodeAt("ExplainUI/Thumb").Size().y, NodeAt("ExplainUI/ScrollBar").Size().y) << where;
+      }
 
-    Scenes().FlushLayout();
-    scrolls.push_back(view.MaxOffset() > 0);
-    view.ScrollTo(view.MaxOffset());
-    const Node* last = nullptr;
-    for (const Node* row : content.Children()) last = row->IsActiveSelf() ? row : last;
-    EXPECT_GE(inView(*last).min.y, fade.max.y - 1) << "the last line cannot scroll clear of the fade";
+      view.ScrollTo(view.MaxOffset());
+      driver.Wait(0.1);
+      const Node* last = nullptr;
+      for (const Node* row : content.Children()) last = row->IsActiveSelf() ? row : last;
+      EXPECT_TRUE(!fadeShows() || inView(*last).min.y >= inView(fade).max.y - 1)
+          << where << ": the last line cannot scroll clear of the fade";
+      EXPECT_GE(inView(*last).min.y, view.GetNode().LocalRect().min.y - 1) << where;
+    }
+    EXPECT_EQ(scrolls, expected) << opener;
   }
-  EXPECT_GT(viewHeights[1], viewHeights[0] + 300);
-  EXPECT_THAT(scrolls, ElementsAre(true, false)) << "the rules fit a tall screen's board whole";
 }
 
 TEST_F(WithdrawUITest, AHistoryWithoutDataGivesNoList) {
