@@ -49,7 +49,10 @@ Database::Entries ReadCopy(const fs::path& folder) {
   Database::Entries entries;
   try {
     for (const char* file : {"saves.db", "saves.db-wal"}) {
-      if (fs::exists(folder / file)) fs::copy_file(folder / file, copy / file);
+      if (!fs::exists(folder / file)) continue;
+      fs::copy_file(folder / file, copy / file);
+      // The copy takes the file's permissions, which are what keeps it from being written.
+      fs::permissions(copy / file, fs::perms::owner_read | fs::perms::owner_write);
     }
     entries = SqliteDatabase(copy, [](const auto&) {}).ReadAll();
   } catch (const std::exception& error) {
