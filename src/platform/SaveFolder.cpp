@@ -56,7 +56,7 @@ Database::Entries ReadCopy(const fs::path& folder) {
     }
     entries = SqliteDatabase(copy, [](const auto&) {}).ReadAll();
   } catch (const std::exception& error) {
-    Log("The saves in {} cannot be read either: {}", folder.string(), error.what());
+    TellPlayer("The saves in {} cannot be read either: {}", folder.string(), error.what());
   }
   std::error_code left_behind;
   fs::remove_all(copy, left_behind);
@@ -64,7 +64,8 @@ Database::Entries ReadCopy(const fs::path& folder) {
 }
 
 std::unique_ptr<Database> ReadOnly(const fs::path& folder, const Unwritable& unwritable) {
-  Log("{} cannot be written: {}. The game shows what the saves hold, leaves them as they are, and this run "
+  TellPlayer(
+      "{} cannot be written: {}. The game shows what the saves hold, leaves them as they are, and this run "
       "will "
       "not be saved.",
       unwritable.path.string(), std::strerror(unwritable.error));
@@ -82,8 +83,8 @@ std::unique_ptr<Database> OpenSaves(const fs::path& folder) try {
 } catch (const FolderTaken&) {
   throw;
 } catch (const EngineError& error) {
-  Log("The saves in {} cannot be opened ({}). The game starts afresh, and this run will not be saved.",
-      folder.string(), error.what());
+  TellPlayer("The saves in {} cannot be opened ({}). The game starts afresh, and this run will not be saved.",
+             folder.string(), error.what());
   auto database = std::make_unique<MemoryDatabase>();
   database->whyNotKept = kUnopenedNotice;
   return database;
