@@ -84,7 +84,8 @@ namespace {
 
 /// Where the buttons of the first screen of a variant lie, once it has settled.
 std::string ButtonsOfFirstScreen(Driver& game, int variant) {
-  return game.Run(variant == 3 ? "until_scene GameScene\nready\nbuttons" : "until MainPanel\nwait 3\nbuttons");
+  return game.Run(variant == 3 ? "until_scene GameScene\nready\nbuttons"
+                               : "until MainPanel\nwait 3\nbuttons");
 }
 
 // A desktop window that its user resizes lays its screen out again, as a launch at its new size would.
