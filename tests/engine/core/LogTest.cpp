@@ -31,5 +31,22 @@ TEST(LogTest, TheTerminalKeepsOnlyWhatThePlayerIsToldAndTheFileKeepsEverything) 
               testing::EndsWith("second run\nstill the file\n"));
 }
 
+TEST(LogTest, ALogPastAMegabyteIsMovedAsideWhenItIsOpened) {
+  const TempFolder folder;
+  const ContentFiles files({folder.Path()});
+  for (const std::size_t size : {std::size_t{1} << 20, (std::size_t{1} << 20) + 1}) {
+    const std::string old(size, 'x');
+    folder.Write("simmer.log", old);
+    ASSERT_TRUE(SendLogTo(folder.Path() / "simmer.log"));
+    Log("new run");
+    ASSERT_TRUE(SendLogTo({}));
+    const bool moved = size > std::size_t{1} << 20;
+    EXPECT_TRUE(files.Read("simmer.log") == (moved ? "" : old) + "new run\n") << size;
+    EXPECT_EQ(std::filesystem::exists(folder.Path() / "simmer.log.1") && files.Read("simmer.log.1") == old,
+              moved)
+        << size;
+  }
+}
+
 }  // namespace
 }  // namespace simmer
