@@ -7,6 +7,8 @@ find_package(pugixml REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_mixer)
+# SDL loads it for its sound on Linux; the game only quiets its own printing of errors.
+pkg_check_modules(ALSA REQUIRED alsa)
 pkg_check_modules(WEBP REQUIRED libwebp)
 if(SIMMER_TESTS)
   find_package(JNI COMPONENTS JVM)

@@ -15,6 +15,7 @@
 #include "ui/UIHooks.h"
 #include "ui/panels/UIManager.h"
 #include "ui/tips/ShowPublicTip.h"
+#include "ui/tips/UnkeptSavesNotice.h"
 
 namespace simmer {
 namespace {
@@ -29,6 +30,7 @@ void ConnectInterface() {
   hooks.rootStarted = [] {
     UIManager::Instance().Show<MainPanel>("MainPanel", UIType::Fixed);
     LevelInfoMgr::Instance().Init();
+    ShowUnkeptSavesNotice();
   };
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/chrono.h>
+
 #include "app/DesktopGame.h"
 #include "engine/core/Log.h"
 #include "platform/Desktop.h"
@@ -13,9 +15,13 @@ int main() {
                                        .webHost = SIMMER_WEB_HOST,
                                        .development = SIMMER_DEVELOPMENT};
   try {
-    simmer::DesktopGame(settings, simmer::UserDataFolder()).RunUntilClosed();
+    const std::filesystem::path saveFolder = simmer::UserDataFolder();
+    // The terminal is left to what the player needs to know; where the folder is read-only, it gets it all.
+    simmer::SendLogTo(saveFolder / "simmer.log");
+    simmer::Log("Simmer starts, {:%Y-%m-%d %H:%M:%S}", fmt::localtime(std::time(nullptr)));
+    simmer::DesktopGame(settings, saveFolder).RunUntilClosed();
   } catch (const std::exception& error) {
-    simmer::Log("Simmer cannot run: {}", error.what());
+    simmer::TellPlayer("Simmer cannot run: {}", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -21,7 +21,8 @@ App::App(BuildSettings settings, ContentFiles content, std::uint64_t seed, Vec2 
       content(std::move(content)),
       screen(screen),
       chance(seed),
-      looksChance(~seed) {
+      looksChance(~seed),
+      fittedScreen_(screen) {
   if (current) throw EngineError("another App is still running");
   current = this;
 }
@@ -52,6 +53,7 @@ void App::Frame(float seconds) {
   fixedTasks.Admit();
 
   Stage& stage = Scenes();
+  if (screen != std::exchange(fittedScreen_, screen)) Guard([&] { OnScreenChanged(); });
   Guard([&] { AtFrameStart(); });
   stage.Run(Stage::Phase::Start);
   Input().Dispatch();

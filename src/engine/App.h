@@ -74,6 +74,9 @@ class App : public Owner, public Services {
   Scheduler frameTasks;
   Scheduler fixedTasks;
 
+  /// At the start of the first frame that finds `screen` changed, as when a window is resized: whatever was
+  /// fitted to the screen fits itself again.
+  Event<> OnScreenChanged;
   Event<> AtFrameStart;
   /// After all game code of a frame, and also after a pause and at the end of the run: saves commit here.
   Event<> AtFrameEnd;
@@ -85,6 +88,7 @@ class App : public Owner, public Services {
   void RunFixedSteps(float seconds);
 
   std::vector<std::string> errors_;
+  Vec2 fittedScreen_;
   float deltaTime_ = 0;
   double gameTime_ = 0;
   double realTime_ = 0;

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <alsa/error.h>
+
+#include <cstdarg>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -19,6 +22,20 @@ constexpr int kRestMilliseconds = 40;
 constexpr int kAnyChannel = -1;
 constexpr int kEndlessly = -1;
 
+/// The sound library prints its errors to standard error on its own: a machine without a sound card gets
+/// eight lines of its configuration before the one that says so plainly. They go to the engine's log instead.
+void LogSoundLibraryError(const char* file, int line, const char* function, int error, const char* format,
+                          ...) {
+  constexpr int kLongestLine = 512;
+  char text[kLongestLine];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  Log("ALSA lib {}:{}:({}) {}{}{}", file, line, function, text, error ? ": " : "",
+      error ? snd_strerror(error) : "");
+}
+
 void Limit(void* limiter, Uint8* mix, int bytes) {
   static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
 }
@@ -29,10 +46,11 @@ void SdlAudio::Free::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); 
 void SdlAudio::Free::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
 SdlAudio::SdlAudio() {
+  snd_lib_error_set_handler(LogSoundLibraryError);
   // Floats add up past full scale unharmed, so the limiter gets to see the whole of a loud moment.
   open_ = Mix_OpenAudioDevice(kBakedRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0;
   if (!open_) {
-    Log("playing without sound: {}", Mix_GetError());
+    TellPlayer("playing without sound: {}", Mix_GetError());
     return;
   }
   Mix_AllocateChannels(kVoices);

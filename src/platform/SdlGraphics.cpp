@@ -121,6 +121,13 @@ SDL_Renderer* SdlGraphics::Renderer() {
   return renderer_;
 }
 
+void SdlGraphics::Resize(Vec2 size) {
+  if (!offscreenSize_) throw EngineError("only a screen that is not shown can be resized from here");
+  offscreenSize_ = size;
+  if (offscreenWindow_)
+    SDL_SetWindowSize(offscreenWindow_->Handle(), static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
 Vec2 SdlGraphics::ScreenSize() const { return offscreenSize_ ? *offscreenSize_ : window_->PixelSize(); }
 
 std::optional<Bitmap> SdlGraphics::Decode(std::string_view bytes) {

@@ -30,6 +30,8 @@ class SdlGraphics : public GraphicsDevice {
   void Present(const DrawList& list) override;
   /// Off screen only: a window gives its picture away when it shows it.
   Bitmap ReadPixels() override;
+  /// Off screen only, as a window is resized by its user.
+  void Resize(Vec2 size);
 
   /// Writes what ReadPixels() sees. Throws EngineError when it cannot.
   void SavePng(const std::filesystem::path& file);

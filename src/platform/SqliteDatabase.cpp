@@ -122,7 +122,7 @@ void SqliteDatabase::SetAside() {
   std::string spare;
   for (int n = 1; spare.empty() || std::filesystem::exists(spare); ++n)
     spare = fmt::format("{}.damaged.{}", file_, n);
-  Log("{} is damaged. It is kept as {}, and the game starts afresh.", file_, spare);
+  TellPlayer("{} is damaged. It is kept as {}, and the game starts afresh.", file_, spare);
   for (const char* suffix : {"", "-wal"}) {
     std::error_code not_there;
     std::filesystem::rename(file_ + suffix, spare + suffix, not_there);

@@ -15,6 +15,10 @@ struct Crowd {
   Vec2 screen;
 };
 
+void PrintTo(const Crowd& crowd, std::ostream* out) {
+  *out << "variant " << crowd.variant << " on " << testing::PrintToString(crowd.screen);
+}
+
 // In the first variant diners come and go, and cross the hall all the time. In the second the player takes
 // the orders, here all at once when every seat has one waiting, so that everyone goes for sauce together.
 // Diners of the third stay on, so the hall fills and the door line with it.

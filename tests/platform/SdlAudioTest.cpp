@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstring>
 #include <numeric>
@@ -82,6 +82,23 @@ class SdlAudioTest : public testing::Test {
   TempFolder folder_;
   App app_{{}, ContentFiles({ContentFiles::ProgramFolder() / "content"})};
 };
+
+// Where there is no sound card, the sound library's own account of its search goes to the engine's log, and
+// the player reads one line.
+TEST_F(SdlAudioTest, WithoutASoundCardThePlayerReadsOneLine) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  const std::string card = getenv("ALSA_CARD") ? getenv("ALSA_CARD") : "";
+  setenv("ALSA_CARD", "no such card", 1);
+  ASSERT_TRUE(SendLogTo(folder_.Path() / "simmer.log"));
+  testing::internal::CaptureStderr();
+  std::make_unique<SdlAudio>().reset();
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(SendLogTo({}));
+  card.empty() ? unsetenv("ALSA_CARD") : setenv("ALSA_CARD", card.c_str(), 1);
+  if (terminal.empty()) GTEST_SKIP() << "a sound server answered in place of the card";
+  EXPECT_THAT(terminal, testing::MatchesRegex("playing without sound: [^\n]*\n"));
+  EXPECT_THAT(ContentFiles({folder_.Path()}).Read("simmer.log"), testing::HasSubstr("ALSA lib "));
+}
 
 TEST_F(SdlAudioTest, EverySoundIsAudibleAndLeavesRoomForOthers) {
   EXPECT_EQ(Peak(Hear(0, [](SdlAudio&) {})), 0);

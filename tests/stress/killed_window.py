@@ -37,7 +37,10 @@ def play_and_kill(program, saves, chance):
         finally:
             game.kill()
 
-    said = (saves.root / "log").read_text(errors="replace").splitlines()
+    # The terminal, and the engine's log that the program keeps beside the saves.
+    said = [line for file in (saves.root / "log", saves.folder / "simmer.log") if file.exists()
+            for line in file.read_text(errors="replace").splitlines()]
+    expect(said, "the game wrote no log")
     complaints = [line for line in said if line.startswith("error:") or "It is kept as" in line]
     expect(not complaints, complaints)
     expect(saves.records().keys() >= before.keys(), "a record was lost")

@@ -9,6 +9,9 @@
 
 namespace simmer {
 
+/// Names a parameter in a test's listing, which would otherwise show its bytes.
+inline void PrintTo(Vec2 point, std::ostream* out) { *out << fmt::format("{}x{}", point.x, point.y); }
+
 /// A test that runs the game through the driver, with tests/fixtures searched before the game's own content.
 /// Set `game.options` first, then launch. Any engine error fails the test.
 class GameTest : public testing::Test {

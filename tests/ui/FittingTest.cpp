@@ -78,3 +78,36 @@ TEST_F(FittingTest, TypedValueIsPublishedByTheButton) {
 
 }  // namespace
 }  // namespace simmer
+
+namespace simmer {
+namespace {
+
+/// Where the buttons of the first screen of a variant lie, once it has settled.
+std::string ButtonsOfFirstScreen(Driver& game, int variant) {
+  return game.Run(variant == 3 ? "until_scene GameScene\nready\nbuttons"
+                               : "until MainPanel\nwait 3\nbuttons");
+}
+
+// A desktop window that its user resizes lays its screen out again, as a launch at its new size would.
+TEST(ResizedScreenTest, IsLaidOutAsOneThatStartedAtItsSize) {
+  constexpr Vec2 kStart{750, 1334};
+  constexpr Vec2 kTall{1080, 2520};
+  for (const int variant : {1, 3}) {
+    std::string fresh;
+    {
+      Driver tall({.settings = {.variant = variant}, .screen = kTall});
+      tall.Launch();
+      fresh = ButtonsOfFirstScreen(tall, variant);
+    }
+    Driver game({.settings = {.variant = variant}, .screen = kStart});
+    game.Launch();
+    const std::string before = ButtonsOfFirstScreen(game, variant);
+    game.Resize(kTall);
+    EXPECT_EQ(game.Run("wait 0.1\nbuttons"), fresh) << "variant " << variant;
+    game.Resize(kStart);
+    EXPECT_EQ(game.Run("wait 0.1\nbuttons"), before) << "variant " << variant;
+  }
+}
+
+}  // namespace
+}  // namespace simmer

@@ -1,5 +1,7 @@
 #include "drive/Command.h"
 
+#include <algorithm>
+
 #include "engine/scene/Attributes.h"
 
 namespace simmer {
@@ -29,6 +31,13 @@ double Arguments::Number() {
   double number = 0;
   if (!ParseValue(word, number)) throw EngineError("{} is not a number", word);
   return number;
+}
+
+Vec2 Arguments::Size() {
+  std::string word = Word();
+  std::ranges::replace(word, 'x', ' ');
+  Arguments sides(word);
+  return {static_cast<float>(sides.Number()), static_cast<float>(sides.Number())};
 }
 
 std::string Arguments::Rest() {

@@ -18,6 +18,8 @@ class Arguments {
   std::string Word();
   double Number();
   double NumberOr(double fallback) { return IsEmpty() ? fallback : Number(); }
+  /// A size written WxH.
+  Vec2 Size();
   std::string Rest();
 
  private:

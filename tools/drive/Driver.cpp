@@ -173,6 +173,11 @@ void Driver::Show() {
   graphics_->Present(Running().Prepare());
 }
 
+void Driver::Resize(Vec2 screen) {
+  options.screen = screen;
+  if (graphics_) graphics_->Resize(screen);
+}
+
 void Driver::Shot(const std::filesystem::path& file) {
   Show();
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());

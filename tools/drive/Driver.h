@@ -67,6 +67,8 @@ class Driver {
   Database& Saves() { return *database_; }
   /// Made by the first launch.
   const SdlGraphics& Graphics() const { return *graphics_; }
+  /// The screen takes this size from the next frame on, as a window does that its user resizes.
+  void Resize(Vec2 screen);
 
   DriverOptions options;
   FakeClock clock;

@@ -10,12 +10,6 @@
 namespace simmer {
 namespace {
 
-Vec2 ParseScreen(std::string text) {
-  std::ranges::replace(text, 'x', ' ');
-  Arguments sides(text);
-  return {static_cast<float>(sides.Number()), static_cast<float>(sides.Number())};
-}
-
 void ApplyOption(DriverOptions& options, std::string_view name, const std::string& value) {
   if (name == "--variant") {
     options.settings.variant = static_cast<int>(Arguments(value).Number());
@@ -30,7 +24,7 @@ void ApplyOption(DriverOptions& options, std::string_view name, const std::strin
     if (!now) throw EngineError("{} is not a date and time", value);
     options.now = *now;
   } else if (name == "--screen") {
-    options.screen = ParseScreen(value);
+    options.screen = Arguments(value).Size();
   } else if (name == "--content") {
     options.content.emplace_back(value);
   } else if (name == "--host") {

@@ -109,9 +109,9 @@ void Report(const Options& options) {
 void PrintFingerprints(const Options& options) {
   constexpr int kHexadecimal = 16;
   constexpr std::uint64_t kFoldPrime = 1099511628211u;
-  const auto config = ParseGameConfiguration(ReadFile(Resource(options, kGameConfigurationPath)));
+  const auto config = ParseGameConfiguration(ReadResource(options, kGameConfigurationPath));
   const auto lines = ForEachLevel(options, [&](int number) {
-    const Level level = ParseLevel(ReadFile(Resource(options, LevelPath(number))));
+    const Level level = ParseLevel(ReadResource(options, LevelPath(number)));
     return fmt::format("{:016x}", Fingerprint(level, config, number));
   });
   std::uint64_t all = 0;

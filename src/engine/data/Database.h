@@ -18,6 +18,8 @@ class Database {
   virtual Entries ReadAll() = 0;
   /// Stores all of the changes, or none of them and throws EngineError.
   virtual void Write(const Changes& changes) = 0;
+  /// Empty while what is written outlasts the run; otherwise why it will not, in the player's words.
+  virtual std::string WhyNotKept() const { return {}; }
 };
 
 }  // namespace simmer

@@ -4,13 +4,17 @@
 
 namespace simmer {
 
-/// A database for tests. Keep it across two Apps to relaunch on the same saves.
+/// A database for tests, and for a run whose saves cannot be kept. Keep it across two Apps to relaunch on the
+/// same saves.
 class MemoryDatabase : public Database {
  public:
   Entries ReadAll() override { return entries; }
   void Write(const Changes& changes) override;
+  std::string WhyNotKept() const override { return whyNotKept; }
 
   Entries entries;
+  /// Said to the player; empty in tests, which stand for saves that last.
+  std::string whyNotKept;
   /// While set, every write fails.
   bool full = false;
 };

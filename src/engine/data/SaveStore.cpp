@@ -34,7 +34,7 @@ bool SaveStore::Commit() {
   try {
     database_.Write(uncommitted_);
   } catch (const EngineError& error) {
-    if (!std::exchange(failing_, true)) Log("Saving failed and will be tried again: {}", error.what());
+    if (!std::exchange(failing_, true)) TellPlayer("Saving failed and will be tried again: {}", error.what());
     return false;
   }
   uncommitted_.clear();

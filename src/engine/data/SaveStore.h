@@ -60,6 +60,8 @@ class SaveStore {
 
   /// False when the write failed; it is then logged, and tried again with the next commit.
   bool Commit();
+  /// Empty while the saves outlast the run; otherwise why they will not, in the player's words.
+  std::string WhyNotKept() const { return database_.WhyNotKept(); }
 
  private:
   void SetAside(std::string_view key);

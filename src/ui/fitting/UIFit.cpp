@@ -19,12 +19,19 @@ bool StretchesVertically(const Node& object) { return object.Anchors().Size().y 
 
 }  // namespace
 
-void UIFit::Start() { MUIFit(kNotchHeight, FitObjs); }
+void UIFit::Start() {
+  MUIFit(kNotchHeight, FitObjs);
+  App::Current().OnScreenChanged.Subscribe(*this, [this] { MUIFit(kNotchHeight, FitObjs); });
+}
 
 void UIFit::MUIFit(float moveDis, std::span<const Ref<Node>> objects) {
-  if (ScreenSize().y / ScreenSize().x < kTallRatio) return;
+  // A screen that is no longer tall takes back what moved while it was.
+  const bool tall = ScreenSize().y / ScreenSize().x >= kTallRatio;
+  if (!tall) moveDis = 0;
   for (const Ref<Node>& object : objects) {
+    if (!object) continue;
     if (!object->TryGet<DefaultPosition>()) {
+      if (!tall) continue;
       auto& first = object->Add<DefaultPosition>();
       first.anchored = object->AnchoredPosition();
       first.margins = object->Margins();

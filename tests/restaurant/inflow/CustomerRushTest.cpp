@@ -8,6 +8,10 @@ namespace {
 
 enum class Rush { AttractRun, BookedEvening };
 
+void PrintTo(Rush rush, std::ostream* out) {
+  *out << (rush == Rush::AttractRun ? "AttractRun" : "BookedEvening");
+}
+
 class CustomerRushTest : public RestaurantTest, public testing::WithParamInterface<Rush> {
  protected:
   /// Each guest stands at the door for that long.
@@ -58,7 +62,8 @@ TEST_P(CustomerRushTest, GuestsWhoLingerDoNotKeepTheDoorShut) {
   EXPECT_EQ(AtDoor(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, CustomerRushTest, testing::Values(Rush::AttractRun, Rush::BookedEvening));
+INSTANTIATE_TEST_SUITE_P(, CustomerRushTest, testing::Values(Rush::AttractRun, Rush::BookedEvening),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace simmer

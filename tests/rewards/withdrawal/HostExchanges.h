@@ -53,6 +53,7 @@ const Exchange kExchanges[] = {
     {"NoAnswer", {kLogin}, Exchange::Kind::NoLogin, ""},
 };
 
+inline void PrintTo(const Exchange& exchange, std::ostream* out) { *out << exchange.name; }
 inline std::string ExchangeName(const testing::TestParamInfo<Exchange>& test) { return test.param.name; }
 
 }  // namespace simmer

@@ -119,9 +119,13 @@ TEST_F(LateAnswerTest, WithoutTheAnswerTheNextWithdrawalGivesUpUnsent) {
   EXPECT_EQ(Deposit(), kCoins);
 }
 
-std::string CaseName(const testing::TestParamInfo<WithdrawAnswerTest::ParamType>& test) {
+void PrintTo(Source source, std::ostream* out) {
   constexpr const char* kSources[] = {"VoucherTier", "TimedChance", "PiggyBank"};
-  return kSources[static_cast<int>(std::get<0>(test.param))] + std::get<1>(test.param).name;
+  *out << kSources[static_cast<int>(source)];
+}
+
+std::string CaseName(const testing::TestParamInfo<WithdrawAnswerTest::ParamType>& test) {
+  return testing::PrintToString(std::get<0>(test.param)) + std::get<1>(test.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(, WithdrawAnswerTest,

@@ -21,6 +21,11 @@ double CpuMilliseconds() {
 
 DRIVE_ACTION(shot) { driver.Shot(arguments.Word()); }
 
+DRIVE_ACTION(resize) {
+  driver.Resize(arguments.Size());
+  driver.Frame();
+}
+
 DRIVE_ACTION(open) { UIManager::Instance().ShowPopUp(arguments.Word()); }
 
 DRIVE_ACTION(spawn) {
