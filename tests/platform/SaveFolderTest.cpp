@@ -92,11 +92,15 @@ TEST(SaveFolderTest, TheGameShowsTheProgressAndSaysThatTheRunIsNotKept) {
   Driver game({.saveFolder = saves.Path()});
   game.Launch();
   const auto Run = [&](const std::string& script) { return game.Run(script); };
-  Run("until_scene GameScene\nready");
-  EXPECT_EQ(Run("text LevelNumber"), R"("4")");
+  Run("until_scene GameScene");
   EXPECT_THAT(Run("text UnkeptSaves"),
               testing::HasSubstr("存档无法写入（没有写入权限），本次游戏进度不会保存"));
   EXPECT_EQ(Run("visible UnkeptSaves"), "true");
+  // It then leaves the controls at the foot of the screen clear, until the next scene comes in.
+  Run("wait 9");
+  EXPECT_EQ(Run("visible UnkeptSaves"), "false");
+  Run("ready");
+  EXPECT_EQ(Run("text LevelNumber"), R"("4")");
   Run("autoplay\nwait 5");
   game.Quit();
   EXPECT_EQ(Take(saves.Path()), saves.before);
