@@ -16,8 +16,8 @@ constexpr std::string_view kWithdrawalVideo = "tx_video";
 constexpr std::string_view kHistories[] = {"wxTixianHistory", "WeixinTixianHistory"};
 /// The game's clock ticks by frames, and it sees a request or an answer a frame after the host.
 constexpr double kSlackSeconds = 1;
-/// A withdrawal that the player asked for goes out within five minutes of the last request that is in its way,
-/// however the host behaves.
+/// A withdrawal that the player asked for goes out within five minutes of the last request that is in its
+/// way, however the host behaves.
 constexpr double kLongestHoldSeconds = 300;
 
 /// The WeChat requests, all of which take their turn on the game's one line to the host.
