@@ -134,7 +134,8 @@ void UnrulyHost::Forget() {
 void UnrulyHost::Plan(const ScriptedHost::RecordedCall& call) {
   auto message = RightAnswer(call, random_);
   if (!message || random_.Value() < kNeverChance) return;
-  if (random_.Value() < kWrongChance) {
+  const bool isWrong = random_.Value() < kWrongChance;
+  if (isWrong) {
     message->text = random_.Pick(kWrongTexts);
     if (message->receiver == kHelper && random_.Range(0, 3) == 0)
       message->method = random_.Pick(kOtherHelperMethods);
@@ -145,6 +146,8 @@ void UnrulyHost::Plan(const ScriptedHost::RecordedCall& call) {
   const bool isWeChat = message->receiver == kWeChat;
   Post(*std::move(message), isWeChat ? ledger_.LastWeChatRequest() : std::nullopt);
   if (isVideo) Post({kHelper, "AdVideoMessage", "close"});
+  // And sometimes thinks better of a wrong answer, too late: the first settling answer stands.
+  if (isVideo && isWrong && random_.Range(0, 2) == 0) Post({kHelper, "AdCompleteCallback", "1"});
 }
 
 void UnrulyHost::Post(HostMessage message, std::optional<std::size_t> answers) {
