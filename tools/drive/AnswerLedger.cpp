@@ -2,8 +2,8 @@
 
 #include "bridge/host/AndroidHelper.h"
 #include "bridge/wechat/WeChat_AndroidHelps.h"
+#include "bridge/wechat/WithdrawCodes.h"
 #include "engine/core/Error.h"
-#include "rewards/withdrawal/WithdrawAnswer.h"
 
 namespace simmer {
 namespace {
@@ -31,9 +31,12 @@ bool HasArgument(const ScriptedHost::RecordedCall& call, std::string_view text) 
   return first && *first == text;
 }
 
-/// Whether the game books this answer to a withdrawal: a payment, a review, or an amount withdrawn before.
+/// Whether an answer to a withdrawal books it: a payment, a review, or an amount withdrawn before. Read here
+/// from the payout service's codes, not by the game's own reading.
 bool Books(const HostMessage& message) {
-  return message.method == WeChatReceiver::kSuccessMethod || WithdrawAnswer(message.text).IsBooked();
+  const auto has = [&](WithdrawCode code) { return HasWithdrawCode(message.text, code); };
+  return message.method == WeChatReceiver::kSuccessMethod || message.text == "1" ||
+         has(WithdrawCode::UnderReview) || has(WithdrawCode::AlreadyWithdrawn) || has(WithdrawCode::OnlyOnce);
 }
 
 }  // namespace
