@@ -98,6 +98,8 @@ TEST_F(EnvelopeChainTest, ALateVideoOpensNoEnvelopeThatThePlayerClosed) {
   AnswerVideo("1");
   Run("until HB_Infopanel\ntap Btn_Collect_Button\nwait 1");
   EXPECT_GT(Balance(), before);
+  EXPECT_EQ(Run("visible HB_Infopanel"), "false") << "the closed envelope came back opened";
+  EXPECT_THAT(ended, testing::ElementsAre("xc_hb_video", "win_hb_video"));
 }
 
 TEST_F(EnvelopeChainTest, OnlyThePlayersOwnReturnBringsAnInterstitialAndThenAnEnvelope) {
