@@ -14,7 +14,7 @@ namespace {
 using Kind = WithdrawAnswer::Kind;
 
 constexpr std::string_view kNoAnswerText = "微信没有回复，提现未完成，请稍后再试";
-constexpr std::string_view kHeldText = "微信还没有回复上一个请求，本次提现将在{}秒内发出";
+constexpr std::string_view kHeldText = "微信尚未回复上一个请求，提现将在{}秒内发出";
 
 Kind KindOf(std::string_view text) {
   const auto has = [text](WithdrawCode code) { return HasWithdrawCode(text, code); };

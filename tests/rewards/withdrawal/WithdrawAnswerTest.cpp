@@ -110,7 +110,7 @@ TEST_F(LineTest, ALostAnswerHoldsTheNextWithdrawalOnlyForItsWindow) {
   EXPECT_TRUE(Scenes().At("WithdrawUI/btnWD").Get<Button>().IsInteractable());
 
   WithdrawFromThePiggyBank();
-  EXPECT_THAT(Toasts(), testing::MatchesRegex("微信还没有回复上一个请求，本次提现将在[0-9]+秒内发出"));
+  EXPECT_THAT(Toasts(), testing::MatchesRegex("微信尚未回复上一个请求，提现将在[0-9]+秒内发出"));
   EXPECT_EQ(CallsOf("showRwAd"), 1) << "no video before the withdrawal goes out";
   Run(fmt::format("wait {}", sentAt + WeChat_AndroidHelps::kLateSeconds - 1 - GameTime()));
   Answer(kPaid, 0.1);
