@@ -123,6 +123,7 @@ TEST_F(WeChatContralTest, ARepeatJustAfterAnAnswerIsNoOnesAnswer) {
   for (const double repeat_after : {kFrame, Line::kRepeatSeconds - 2 * kFrame}) {
     SCOPED_TRACE(repeat_after);
     Launch();
+    host.TakeCalls();
     StartAccount("1");
     Withdraw();
     Withdraw("day8");
@@ -136,6 +137,42 @@ TEST_F(WeChatContralTest, ARepeatJustAfterAnAnswerIsNoOnesAnswer) {
     EXPECT_EQ(host.TakeCalls(), R"([["wxTixian","day8"]])");
     Fail("214");
     EXPECT_EQ(TakeHeard(), (Texts{"day7=1", "sent", "day8=214"}));
+  }
+}
+
+// Either side of the end of the answer window and of the repeat gap, by a few frames.
+TEST_F(WeChatContralTest, EachWindowEndsWhereItSays) {
+  const double edge = 3 * kFrame;
+  const std::pair<double, Texts> answer_cases[] = {
+      {Line::kAnswerSeconds - edge, {"day7=1"}},
+      {Line::kAnswerSeconds + edge, {"day7 unanswered"}},
+  };
+  for (const auto& [after, expected] : answer_cases) {
+    Launch();
+    host.TakeCalls();
+    StartAccount("1");
+    Withdraw();
+    TakeHeard();
+    Wait(after - kFrame);
+    Succeed("1");
+    EXPECT_EQ(TakeHeard(), expected) << after;
+  }
+  // Past the gap, the host's next answer is the next request's: it cannot say otherwise.
+  const std::pair<double, Texts> repeat_cases[] = {
+      {Line::kRepeatSeconds - edge, {"day7=1"}},
+      {Line::kRepeatSeconds + edge, {"day7=1", "sent", "day8=1"}},
+  };
+  for (const auto& [after, expected] : repeat_cases) {
+    Launch();
+    host.TakeCalls();
+    StartAccount("1");
+    Withdraw();
+    Withdraw("day8");
+    TakeHeard();
+    Post("OnCompleteCallback", "1");
+    Wait(after - kFrame);
+    Post("OnCompleteCallback", "1");
+    EXPECT_EQ(TakeHeard(), expected) << after;
   }
 }
 
