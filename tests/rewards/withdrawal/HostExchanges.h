@@ -17,10 +17,10 @@ struct Exchange {
   void PlayOn(Driver& game) const {
     for (std::size_t i = 0; i < answers.size(); ++i) {
       const bool repeat = i > 0 && answers[i] == answers[i - 1];
-      game.Run(
-          fmt::format("wait {}\nanswer WeChat_AndroidHelps {}", repeat ? 0.1 : kTurnSeconds, answers[i]));
+      game.Run(fmt::format("wait {}\nanswer WeChat_AndroidHelps {}", repeat ? 0.1 : kNextRequestSeconds,
+                           answers[i]));
     }
-    game.Run(fmt::format("wait {}", kTurnSeconds));
+    game.Run(fmt::format("wait {}", kNextRequestSeconds));
     if (name == "NoAnswer") game.Wait(kPatienceSeconds);
   }
 
@@ -31,7 +31,7 @@ struct Exchange {
 
   static constexpr double kPatienceSeconds = WeChat_AndroidHelps::kAnswerSeconds;
   /// Long enough for the game to send its next request after an answer.
-  static constexpr double kTurnSeconds = WeChat_AndroidHelps::kRepeatSeconds + 0.1;
+  static constexpr double kNextRequestSeconds = WeChat_AndroidHelps::kRepeatSeconds + 0.1;
 
   std::string name;
   /// What the host says, in order.
