@@ -44,11 +44,10 @@ void WeChat_AndroidHelps::Send(Step step, bool withdrawal) {
   FaildCallback = step.failure;
   timer_.Stop();
   timer_ = After(kAnswerSeconds, [this] { GiveUp(); });
-  AndroidApiExtension::CallAndroidFunc(step.method, step.arguments);
-  const Callback sent = step.sent;
-  out_ = std::move(step);
+  out_ = step;
   outIsWithdrawal_ = withdrawal;
-  RunAction(sent);
+  AndroidApiExtension::CallAndroidFunc(step.method, step.arguments);
+  RunAction(step.sent);
 }
 
 // Whatever comes while nothing is out answers a request that is settled already: it is dropped.
