@@ -45,9 +45,16 @@ TEST_F(AdvertisementsTest, AVideoSettlesOnce) {
 TEST_F(AdvertisementsTest, TheNewestVideoRequestOfEitherLayerIsPaid) {
   ModelAdControl::Instance().ShowVideoAd("cj_again", Note("newer"));
   AdControl::Instance().ShowRwAd("food_video", Note("older"));
-  for (const char* answer : {"0", "1", "1"}) AnswerVideo(answer);
+  for (const char* answer : {"1", "1"}) AnswerVideo(answer);
   EXPECT_EQ(TakeHeard(), (Texts{"older", "refreshed"})) << "a repeated answer refreshes nothing again";
   EXPECT_EQ(skips, 2);
+
+  // The older layer settles a video that was not watched, as the newer one does: a late "1" pays nothing.
+  for (const char* refusal : {"0", "Error", "fail"}) {
+    AdControl::Instance().ShowRwAd("food_video", Note("older"));
+    for (const char* answer : {"loading", refusal, "1"}) AnswerVideo(answer);
+    EXPECT_EQ(TakeHeard(), Texts{}) << refusal;
+  }
 
   AdControl::Instance().ShowRwAd("a", [&] { AdControl::Instance().ShowRwAd("b", Note("chained")); });
   for (const char* answer : {"1", "1"}) AnswerVideo(answer);

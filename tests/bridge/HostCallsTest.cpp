@@ -5,6 +5,7 @@
 #include "bridge/host/AndroidApiExtension.h"
 #include "bridge/host/ModelAndroidCallEvent.h"
 #include "bridge/wechat/WeChatContral.h"
+#include "bridge/wechat/WeChat_AndroidHelps.h"
 #include "bridge/wechat/Wechat.h"
 #include "support/ServicesTest.h"
 
@@ -72,6 +73,9 @@ TEST_F(HostCallsTest, EveryMethodIsSentWithItsExactArguments) {
     send();
     EXPECT_TRUE(host.calls == std::vector{call}) << call.method << " went as " << host.TakeCalls();
     host.calls.clear();
+    // A WeChat request has the line until it is answered.
+    Answer(WeChatReceiver::kName, WeChatReceiver::kFailureMethod);
+    Wait(WeChat_AndroidHelps::kRepeatSeconds);
   }
 }
 

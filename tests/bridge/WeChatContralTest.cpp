@@ -1,16 +1,27 @@
 #include "bridge/ads/ModelAdControl.h"
 #include "bridge/wechat/WeChatContral.h"
+#include "bridge/wechat/WeChat_AndroidHelps.h"
 #include "support/ServicesTest.h"
 
 namespace simmer {
 
+using Line = WeChat_AndroidHelps;
+
 class WeChatContralTest : public ServicesTest {
  protected:
   static WeChatContral& Account() { return WeChatContral::Instance(); }
-  void Succeed(std::string text = "ok") {
-    Answer("WeChat_AndroidHelps", "OnCompleteCallback", std::move(text));
+  /// As a host that keeps to the game's windows: the answer, and time for the next request to go out.
+  void Succeed(std::string text = "ok", int times = 1) {
+    for (int time = 0; time < times; ++time) Post("OnCompleteCallback", text);
+    Wait(Line::kRepeatSeconds + kFrame);
   }
-  void Fail(std::string text) { Answer("WeChat_AndroidHelps", "OnFaildCallback", std::move(text)); }
+  void Fail(std::string text) {
+    Post("OnFaildCallback", std::move(text));
+    Wait(Line::kRepeatSeconds + kFrame);
+  }
+  void Post(std::string method, std::string text) {
+    Answer("WeChat_AndroidHelps", std::move(method), std::move(text));
+  }
 
   void StartAccount(std::string is_logged_in) {
     Account().Init();
@@ -19,7 +30,12 @@ class WeChatContralTest : public ServicesTest {
     EXPECT_EQ(host.TakeCalls(), R"([["CleanHbCoin"],["IsWXLogin"]])");
   }
 
-  void Withdraw(const std::string& key = "day7") { Account().Withdraw(key, Note(key + "=")); }
+  void Withdraw(const std::string& key = "day7") {
+    Account().Withdraw(key, Note(key + "="),
+                       {.held = [this](int seconds) { heard.push_back(fmt::format("held {}", seconds)); },
+                        .sent = Note("sent"),
+                        .unanswered = Note(key + " unanswered")});
+  }
 
   static constexpr const char* kSent = R"([["wxTixian","day7"]])";
 };
@@ -27,16 +43,14 @@ class WeChatContralTest : public ServicesTest {
 TEST_F(WeChatContralTest, AWithdrawalLogsInAndIsSettledOnce) {
   Withdraw();
   EXPECT_EQ(host.TakeCalls(), R"([["wxLogin"]])");
-  Succeed("No#1 厨神#http://pics/me#42");
-  Succeed("No#1 厨神#http://pics/me#42");
+  Succeed("No#1 厨神#http://pics/me#42", 2);
   EXPECT_EQ(host.TakeCalls(), kSent);
-  EXPECT_EQ(heard, Texts{}) << "a repeated login answer is no payment";
+  EXPECT_EQ(TakeHeard(), Texts{"sent"}) << "a repeated login answer is no payment";
   EXPECT_EQ(Account().UserName.Get(), "No#1 厨神");
   EXPECT_EQ(Account().UserUrl.Get(), "http://pics/me");
   EXPECT_EQ(Account().userId, "42");
 
-  Succeed();
-  Succeed("again");
+  Succeed("1", 2);
   Fail("214:slow down");
   Wait(70);
   EXPECT_EQ(heard, Texts{"day7=1"});
@@ -54,34 +68,115 @@ TEST_F(WeChatContralTest, AFailedOrShortLoginEndsTheWithdrawal) {
   EXPECT_TRUE(ModelAdControl::Instance().IsCanCall);
 }
 
-TEST_F(WeChatContralTest, AWithdrawalWaitsForEveryEarlierAnswerUntilItGivesUp) {
-  StartAccount("1");
-  Account().Share({}, {});
-  Account().GetGameInfo({}, {});
-  host.TakeCalls();
-  Withdraw();
-  Succeed();
-  EXPECT_EQ(host.TakeCalls(), "[]");
-  Succeed();
-  EXPECT_EQ(host.TakeCalls(), kSent);
-  Fail("402:once");
-  EXPECT_EQ(TakeHeard(), Texts{"day7=402:once"});
-
-  // Its own request unanswered, a withdrawal that gave up keeps the next one waiting for that answer.
-  for (const std::string_view expected : {kSent, "[]"}) {
+// Whichever request loses its answer, the next withdrawal goes out once the late answers it may still bring
+// have had their window, and it is booked on its own answer.
+TEST_F(WeChatContralTest, ALostAnswerHoldsTheLineForItsWindowOnly) {
+  struct Case {
+    /// The call whose answer is lost.
+    const char* lost;
+    std::function<void()> ask;
+    /// What a withdrawal asked for behind it hears when the lost request is given up.
+    Texts givenUp;
+  };
+  const Case cases[] = {
+      {R"(["CleanHbCoin"])", [] { Account().Init(); }, {}},
+      {R"(["IsWXLogin"])", [this] { Account().Init(), Succeed(); }, {}},
+      {R"(["wxLogin"])", [this] { Withdraw("first"); }, {"first unanswered"}},
+      {R"(["wxTixian","first"])", [this] { StartAccount("1"), Withdraw("first"); }, {"first unanswered"}},
+      {R"(["wxTixianHistory"])", [] { Account().GetHistory(); }, {}},
+  };
+  for (const auto& [lost, ask, given_up] : cases) {
+    SCOPED_TRACE(lost);
+    Launch();
+    host.TakeCalls();
+    ask();
+    EXPECT_THAT(host.TakeCalls(), testing::EndsWith(std::string(lost) + "]"));
+    TakeHeard();
+    const double sent_at = GameTime();
+    Wait(1);
     Withdraw();
-    Wait(59);
-    EXPECT_EQ(host.TakeCalls(), expected);
-    Wait(2);
-    EXPECT_EQ(TakeHeard(), Texts{"day7="});
+    const Texts held = TakeHeard();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_THAT(held[0], testing::StartsWith("held "));
+    EXPECT_LE(std::stoi(held[0].substr(5)), 2 * Line::kTurnSeconds);
+
+    Wait(Line::kAnswerSeconds);
+    EXPECT_EQ(TakeHeard(), given_up);
+    // A late answer, just inside its window, settles nothing.
+    Wait(sent_at + Line::kLateSeconds - 0.2 - GameTime());
+    Post("OnCompleteCallback", "1");
+    EXPECT_EQ(TakeHeard(), Texts{});
+    EXPECT_THAT(host.TakeCalls(), testing::Not(testing::HasSubstr("day7")));
+    // Just outside it, the withdrawal has gone out, and the answer is its own.
+    Wait(0.4);
+    if (host.TakeCalls().find("wxLogin") != std::string::npos) Succeed("掌柜#https://pics/me#42");
+    EXPECT_EQ(TakeHeard(), Texts{"sent"});
+    EXPECT_LE(GameTime() - sent_at, 300);
+    Succeed("1");
+    EXPECT_EQ(TakeHeard(), Texts{"day7=1"});
   }
-  Withdraw();
-  Succeed();
-  EXPECT_EQ(host.TakeCalls(), kSent);
-  EXPECT_EQ(heard, Texts{}) << "a late answer is no payment";
 }
 
-TEST_F(WeChatContralTest, OtherRequestsWaitForAMinuteOfForegroundAtMost) {
+// The first of two withdrawals asked for at once is answered, and its answer repeated: the repeat settles
+// nothing, and the second is booked on its own answer.
+TEST_F(WeChatContralTest, ARepeatJustAfterAnAnswerIsNoOnesAnswer) {
+  for (const double repeat_after : {kFrame, Line::kRepeatSeconds - 2 * kFrame}) {
+    SCOPED_TRACE(repeat_after);
+    Launch();
+    host.TakeCalls();
+    StartAccount("1");
+    Withdraw();
+    Withdraw("day8");
+    EXPECT_EQ(host.TakeCalls(), kSent);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("sent", testing::StartsWith("held ")));
+    Post("OnCompleteCallback", "1");
+    Wait(repeat_after - kFrame);
+    Post("OnCompleteCallback", "1");
+    EXPECT_EQ(host.TakeCalls(), "[]");
+    Wait(Line::kRepeatSeconds);
+    EXPECT_EQ(host.TakeCalls(), R"([["wxTixian","day8"]])");
+    Fail("214");
+    EXPECT_EQ(TakeHeard(), (Texts{"day7=1", "sent", "day8=214"}));
+  }
+}
+
+// Either side of the end of the answer window and of the repeat gap, by a few frames.
+TEST_F(WeChatContralTest, EachWindowEndsWhereItSays) {
+  const double edge = 3 * kFrame;
+  const std::pair<double, Texts> answer_cases[] = {
+      {Line::kAnswerSeconds - edge, {"day7=1"}},
+      {Line::kAnswerSeconds + edge, {"day7 unanswered"}},
+  };
+  for (const auto& [after, expected] : answer_cases) {
+    Launch();
+    host.TakeCalls();
+    StartAccount("1");
+    Withdraw();
+    TakeHeard();
+    Wait(after - kFrame);
+    Succeed("1");
+    EXPECT_EQ(TakeHeard(), expected) << after;
+  }
+  // Past the gap, the host's next answer is the next request's: it cannot say otherwise.
+  const std::pair<double, Texts> repeat_cases[] = {
+      {Line::kRepeatSeconds - edge, {"day7=1"}},
+      {Line::kRepeatSeconds + edge, {"day7=1", "sent", "day8=1"}},
+  };
+  for (const auto& [after, expected] : repeat_cases) {
+    Launch();
+    host.TakeCalls();
+    StartAccount("1");
+    Withdraw();
+    Withdraw("day8");
+    TakeHeard();
+    Post("OnCompleteCallback", "1");
+    Wait(after - kFrame);
+    Post("OnCompleteCallback", "1");
+    EXPECT_EQ(TakeHeard(), expected) << after;
+  }
+}
+
+TEST_F(WeChatContralTest, TheLineWaitsOnlyInTheForeground) {
   StartAccount("1");
   Withdraw();
   Account().WithdrawHistory(Note("history "), {});
@@ -90,23 +185,14 @@ TEST_F(WeChatContralTest, OtherRequestsWaitForAMinuteOfForegroundAtMost) {
   app->SetPaused(false);
   Wait(59);
   EXPECT_EQ(host.TakeCalls(), kSent);
-  EXPECT_EQ(heard, Texts{});
+  EXPECT_EQ(TakeHeard(), Texts{"sent"});
 
   Wait(2);
+  EXPECT_EQ(TakeHeard(), Texts{"day7 unanswered"});
+  Wait(Line::kLateSeconds - 60);
   EXPECT_EQ(host.TakeCalls(), R"([["wxTixianHistory"]])");
   Succeed("{}");
-  EXPECT_EQ(heard, (Texts{"day7=", "history {}"}));
-}
-
-TEST_F(WeChatContralTest, WithdrawalsTakeTurns) {
-  StartAccount("1");
-  Withdraw();
-  Withdraw("day8");
-  EXPECT_EQ(host.TakeCalls(), kSent);
-  Succeed();
-  EXPECT_EQ(host.TakeCalls(), R"([["wxTixian","day8"]])");
-  Succeed();
-  EXPECT_EQ(heard, (Texts{"day7=1", "day8=1"}));
+  EXPECT_EQ(heard, Texts{"history {}"});
 }
 
 TEST_F(WeChatContralTest, AnExpiredLoginIsRepeatedAndKeepsTheStoredUser) {

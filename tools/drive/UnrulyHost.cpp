@@ -2,8 +2,9 @@
 
 #include "bridge/Bridge.h"
 #include "bridge/host/AndroidHelper.h"
-#include "bridge/wechat/WeChatReceiver.h"
+#include "bridge/wechat/WeChat_AndroidHelps.h"
 #include "engine/AppServices.h"
+#include "engine/Widgets.h"
 #include "engine/core/Error.h"
 #include "engine/data/SaveStore.h"
 
@@ -14,11 +15,13 @@ constexpr float kNeverChance = 0.08f;
 constexpr float kWrongChance = 0.2f;
 constexpr float kLateChance = 0.15f;
 constexpr float kTwiceChance = 0.25f;
-/// Past every wait of the game: a withdrawal gives up after a minute, the wallet's video after ninety
-/// seconds.
+/// Past every wait of the game (a request gives up after a minute, the wallet's video after ninety seconds),
+/// but within the window in which the game takes a WeChat answer for a late one.
 constexpr float kLatestSeconds = 150;
-/// A repeat usually follows at once, as a host that sends on a retry does.
-constexpr float kSoonSeconds = 1;
+/// A repeat follows just after the answer it repeats, as a host that sends on a retry does: it comes after
+/// the request has settled, within the gap that the game leaves before its next request.
+constexpr float kSoonSeconds = WeChat_AndroidHelps::kRepeatSeconds * 0.8f;
+static_assert(kLatestSeconds + kSoonSeconds + 1 < WeChat_AndroidHelps::kLateSeconds);
 
 constexpr const char* kHelper = AndroidHelper::kName;
 constexpr const char* kWeChat = WeChatReceiver::kName;
@@ -92,24 +95,33 @@ std::optional<HostMessage> RightAnswer(const ScriptedHost::RecordedCall& call, R
   return message;
 }
 
+bool IsToastShowing() {
+  const Node* layer = Scenes().Find("TipShowPanel");
+  for (const Node* tip : layer ? layer->Children() : std::vector<Node*>{}) {
+    if (tip->Get<CanvasGroup>().alpha > 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool UnrulyHost::Serve() {
   bool askedForVideo = false;
   for (const auto& call : std::exchange(host_.calls, {})) {
     askedForVideo |= call.method == "showRwAd";
-    ledger_.Asked(call.method, GameTime());
+    ledger_.Asked(call, GameTime());
     Plan(call);
   }
+  ledger_.Watch(WeChat_AndroidHelps::Instance().HeldWithdrawals(), IsToastShowing(), GameTime());
   std::vector<std::size_t> due;
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     if (pending_[i].due <= GameTime()) due.push_back(i);
   }
   if (!due.empty()) {
     const auto chosen = pending_.begin() + static_cast<std::ptrdiff_t>(random_.Pick(due));
-    const HostMessage message = std::move(chosen->message);
+    const Pending delivery = std::move(*chosen);
     pending_.erase(chosen);
-    Deliver(message);
+    Deliver(delivery);
   }
   return askedForVideo;
 }
@@ -122,7 +134,8 @@ void UnrulyHost::Forget() {
 void UnrulyHost::Plan(const ScriptedHost::RecordedCall& call) {
   auto message = RightAnswer(call, random_);
   if (!message || random_.Value() < kNeverChance) return;
-  if (random_.Value() < kWrongChance) {
+  const bool isWrong = random_.Value() < kWrongChance;
+  if (isWrong) {
     message->text = random_.Pick(kWrongTexts);
     if (message->receiver == kHelper && random_.Range(0, 3) == 0)
       message->method = random_.Pick(kOtherHelperMethods);
@@ -130,22 +143,23 @@ void UnrulyHost::Plan(const ScriptedHost::RecordedCall& call) {
   }
   const bool isVideo = call.method == "showRwAd";
   if (isVideo) Post({kHelper, "AdVideoMessage", "show"});
-  Post(*std::move(message));
+  const bool isWeChat = message->receiver == kWeChat;
+  Post(*std::move(message), isWeChat ? ledger_.LastWeChatRequest() : std::nullopt);
   if (isVideo) Post({kHelper, "AdVideoMessage", "close"});
+  // And sometimes thinks better of a wrong answer, too late: the first settling answer stands.
+  if (isVideo && isWrong && random_.Range(0, 2) == 0) Post({kHelper, "AdCompleteCallback", "1"});
 }
 
-void UnrulyHost::Post(HostMessage message) {
+void UnrulyHost::Post(HostMessage message, std::optional<std::size_t> answers) {
   const double due = GameTime() + (random_.Value() < kLateChance ? random_.Range(0.f, kLatestSeconds) : 0.f);
-  if (random_.Value() < kTwiceChance) {
-    const float after =
-        random_.Range(0, 2) ? random_.Range(0.f, kSoonSeconds) : random_.Range(0.f, kLatestSeconds);
-    pending_.push_back({due + after, message});
-  }
-  pending_.push_back({due, std::move(message)});
+  if (random_.Value() < kTwiceChance)
+    pending_.push_back({due + random_.Range(0.f, kSoonSeconds), message, answers});
+  pending_.push_back({due, std::move(message), answers});
 }
 
-void UnrulyHost::Deliver(const HostMessage& message) {
-  if (ledger_.MayPay(message, GameTime())) return DeliverHostMessage(message);
+void UnrulyHost::Deliver(const Pending& pending) {
+  const HostMessage& message = pending.message;
+  if (ledger_.MayPay(message, pending.answers, GameTime())) return DeliverHostMessage(message);
   const auto before = Holdings();
   DeliverHostMessage(message);
   if (Holdings() != before) {

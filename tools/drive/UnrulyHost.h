@@ -21,11 +21,13 @@ class UnrulyHost {
   struct Pending {
     double due;
     HostMessage message;
+    /// The WeChat request it answers.
+    std::optional<std::size_t> answers;
   };
 
   void Plan(const ScriptedHost::RecordedCall& call);
-  void Post(HostMessage message);
-  void Deliver(const HostMessage& message);
+  void Post(HostMessage message, std::optional<std::size_t> answers = {});
+  void Deliver(const Pending& pending);
 
   ScriptedHost& host_;
   Random& random_;

@@ -34,11 +34,13 @@ void AndroidControl::CallAndroidFunc(Text funcName, Text para, Callback complete
   AdCompleteCallback = std::move(complete);
   AdCloseCallback = std::move(close);
   AdErrorCallback = std::move(error);
-  // A video is watched once: a repeated "1" must not refresh or advance anything again.
+  // A video is watched once: a repeated "1" must not refresh or advance anything again. One that was not
+  // watched is settled as well, so that a late "1" cannot pay for it.
   ModelAndroidCallEvent::Instance().VideoCallMsg = [this](Text answer) {
-    if (answer != "1") return;
+    if (answer != "1" && answer != "0" && answer != "Error" && answer != "fail") return;
     ModelAndroidCallEvent::Instance().VideoCallMsg = nullptr;
-    CompleteCallback();
+    if (answer == "1") return CompleteCallback();
+    AdCompleteCallback = nullptr;
   };
   GameLinks::Instance().skipNextAwaken();
   Send(funcName, UnlessEmpty(para));

@@ -20,23 +20,23 @@ constexpr std::string_view kLoginFailed = "登陆失败...";
 
 void AllowInterstitials(bool allowed) { ModelAdControl::Instance().SetADState(allowed); }
 
-void Settle(const Callback2& callback, Text answer) {
-  WeChat_AndroidHelps::Instance().EndWithdrawal();
-  RunAction(callback, answer);
+Callback Unanswered(const Callback2& callback, const WeChatContral::WithdrawalNotices& notices) {
+  if (notices.unanswered) return notices.unanswered;
+  return [callback] { RunAction(callback, ""); };
 }
 
-void SendWithdrawal(Text key, const Callback2& callback) {
+void SendWithdrawal(Text key, const Callback2& callback, const WeChatContral::WithdrawalNotices& notices) {
   const auto paid = [callback](Text text) {
-    Settle(callback, "1");
+    RunAction(callback, "1");
     Log("提现成功:{}", text);
     AllowInterstitials(false);
   };
   const auto refused = [callback](Text text) {
     Log("提现失败:{}", text);
-    Settle(callback, text);
+    RunAction(callback, text);
     AllowInterstitials(false);
   };
-  Wechat::Instance().Withdraw(key, paid, refused);
+  Wechat::Instance().Withdraw(key, paid, refused, Unanswered(callback, notices), notices.sent);
 }
 
 struct HistoryRecord {
@@ -142,24 +142,26 @@ void WeChatContral::FinishLogin(Text answer, const std::function<void(bool)>& ca
   SaveUser();
 }
 
-void WeChatContral::Withdraw(Text key, Callback2 callback) {
+void WeChatContral::Withdraw(Text key, Callback2 callback, WithdrawalNotices notices) {
   if (!AndroidApiExtension::IsAndroid()) return RunAction(callback, "1");
   AllowInterstitials(false);
   WeChat_AndroidHelps::Instance().BeginWithdrawal(
-      [this, key, callback] {
-        mWexinIsLogin.Get() ? SendWithdrawal(key, callback) : LoginAndWithdraw(key, callback);
+      [this, key, callback, notices] {
+        mWexinIsLogin.Get() ? SendWithdrawal(key, callback, notices)
+                            : LoginAndWithdraw(key, callback, notices);
       },
-      [callback] { RunAction(callback, ""); });
+      notices.held);
 }
 
-void WeChatContral::LoginAndWithdraw(Text key, const Callback2& callback) {
-  const auto proceed = [key, callback](bool logged_in) {
+void WeChatContral::LoginAndWithdraw(Text key, const Callback2& callback, const WithdrawalNotices& notices) {
+  const auto proceed = [key, callback, notices](bool logged_in) {
     WriteLog(logged_in ? "登录成功" : "登录失败");
-    logged_in ? SendWithdrawal(key, callback) : Settle(callback, "");
+    logged_in ? SendWithdrawal(key, callback, notices) : RunAction(callback, "");
     AllowInterstitials(true);
   };
   Wechat::Instance().LoginToWithdraw([this, proceed](Text answer) { FinishLogin(answer, proceed); },
-                                     [this, proceed](Text) { FinishLogin("", proceed); });
+                                     [this, proceed](Text) { FinishLogin("", proceed); },
+                                     Unanswered(callback, notices));
 }
 
 void WeChatContral::PushCoins(Text key, float speed, int maxLv, std::function<void(bool)> callback) {

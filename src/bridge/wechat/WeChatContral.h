@@ -29,9 +29,20 @@ class WeChatContral : public Singlton<WeChatContral> {
   /// Gives the anonymous id, or nothing when the login failed.
   void AnonymousLogin(std::function<void(const std::optional<std::string>&)> callmsg);
   void Login(std::function<void(bool)> callback);
+  /// What a withdrawal tells its screen besides its answer.
+  struct WithdrawalNotices {
+    /// It must wait for the line to the host, at most so many seconds.
+    std::function<void(int seconds)> held;
+    /// Its request has gone to the host.
+    Callback sent;
+    /// Its request, or the login before it, was given up without an answer. Without this, `callback` hears
+    /// "".
+    Callback unanswered;
+  };
+
   /// Logs in if need be. Answers once: "1" when paid (at once off Android), else the service's failure text
-  /// (read it with HasWithdrawCode), or "" when the login failed or no answer came within a minute.
-  void Withdraw(const std::string& key, Callback2 callback);
+  /// (read it with HasWithdrawCode), or "" when the login failed.
+  void Withdraw(const std::string& key, Callback2 callback, WithdrawalNotices notices = {});
   void PushCoins(const std::string& key, float speed, int maxLv, std::function<void(bool)> callback);
   /// Raises OnClear and OnAddWithdraw for the server's history, then runs `callback`.
   void GetHistory(Callback callback = {});
@@ -61,7 +72,7 @@ class WeChatContral : public Singlton<WeChatContral> {
   void DownloadAvatar(const std::string& url);
   void SaveUser() const;
   void FinishLogin(const std::string& answer, const std::function<void(bool)>& callback);
-  void LoginAndWithdraw(const std::string& key, const Callback2& callback);
+  void LoginAndWithdraw(const std::string& key, const Callback2& callback, const WithdrawalNotices& notices);
   void DeliverHistory(const std::string& text, const Callback& callback);
 
   Job avatarWatch_;

@@ -73,12 +73,13 @@ void Wechat::PushCoins(Text key, float speed, int maxLv, Callback2 success, Call
   Line().Request("hbCoin", {key, speed, maxLv}, std::move(success), std::move(failure));
 }
 
-void Wechat::LoginToWithdraw(Callback2 success, Callback2 failure) {
-  Line().Send("wxLogin", {}, std::move(success), std::move(failure));
+void Wechat::LoginToWithdraw(Callback2 success, Callback2 failure, Callback unanswered) {
+  Line().Continue({"wxLogin", {}, std::move(success), std::move(failure), std::move(unanswered), {}});
 }
 
-void Wechat::Withdraw(Text key, Callback2 success, Callback2 failure) {
-  Line().Send("wxTixian", {key}, std::move(success), std::move(failure));
+void Wechat::Withdraw(Text key, Callback2 success, Callback2 failure, Callback unanswered, Callback sent) {
+  Line().Continue(
+      {"wxTixian", {key}, std::move(success), std::move(failure), std::move(unanswered), std::move(sent)});
 }
 
 void Wechat::CountLogic() { AndroidApiExtension::CallAndroidFunc("TiXian_Login"); }

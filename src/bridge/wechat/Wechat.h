@@ -24,8 +24,8 @@ class Wechat : public Singlton<Wechat> {
   void GetGameInfo(Callback2 success, Callback2 failure);
   void Share(Callback2 success, Callback2 failure);
   // The steps of a withdrawal, which must have the line: see WeChatContral::Withdraw.
-  void LoginToWithdraw(Callback2 success, Callback2 failure);
-  void Withdraw(Text key, Callback2 success, Callback2 failure);
+  void LoginToWithdraw(Callback2 success, Callback2 failure, Callback unanswered);
+  void Withdraw(Text key, Callback2 success, Callback2 failure, Callback unanswered, Callback sent);
 
   // The payout service's own analytics, and their parameter keys. They get no answer.
   static constexpr const char* playerLv = "expand1";

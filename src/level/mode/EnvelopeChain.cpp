@@ -74,13 +74,17 @@ void EnvelopeChain::ShowClosed(const Handle& envelope) {
   popup.SetTipIcons(envelope->isPassLevel);
   popup.MUISchdule->SetInfo(MywallMgr::Instance().TargetTier(), Credited(), OpenWallet);
   popup.Btn_Close->SetActive(needsVideo);
-  popup.SetInfo(needsVideo, [this, envelope] { Decline(*envelope); }, open);
+  const auto close = [this, envelope] {
+    envelope->isClosed = true;
+    Decline(*envelope);
+  };
+  popup.SetInfo(needsVideo, close, open);
 }
 
 void EnvelopeChain::Earn(const Handle& envelope) {
-  if (std::exchange(envelope->isEarned, true)) return;
+  if (envelope->isClosed || std::exchange(envelope->isEarned, true)) return;
   CountStep(envelope->video, "get");
-  // A video that ends after its envelope was closed still pays.
+  // A video that ends after another screen swept its envelope away still pays.
   if (envelope->hasEnded) return Enqueue(std::make_shared<Envelope>(Envelope{.isEarned = true}));
   UIManager::Instance().HidePanel<HB_OpenPanel>();
   ShowAmount(envelope);

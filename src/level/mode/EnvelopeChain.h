@@ -26,6 +26,8 @@ class EnvelopeChain : public Owner {
   struct Envelope : Offer {
     bool isEarned = false;
     bool hasEnded = false;
+    /// The player closed it unopened: its video, should it still answer, opens nothing.
+    bool isClosed = false;
     float amount = 0;
   };
   using Handle = std::shared_ptr<Envelope>;

@@ -24,7 +24,9 @@ void CloseCoinOffer(const CoinAnswer& answer, bool granted) {
 
 void GetCoinsByVideo(double grant, const CoinAnswer& answer) {
   if (MoneyNotEnoughDataManger::Instance().mdata.freeNums <= 0) {
-    ShowPublicTip::Instance().Show("今日次数已用完");
+    // Opened by the shortage toast, the offer closes in silence; a screen that asked hears that it was
+    // refused.
+    answer ? ShowPublicTip::Instance().Show("今日次数已用完") : WriteLog("今日次数用完");
     return CloseCoinOffer(answer, false);
   }
   AdControl::Instance().ShowRwAd("cash_lack_video", [grant, answer] {

@@ -45,12 +45,14 @@ void RedTwoPopup::Start() {
 }
 
 void RedTwoPopup::Show() {
+  ++opening_;
   UIBase::Show();
   btnClose2->GetNode().SetScale(localScale);
   GuideMgr::Instance().ShowGuide_14();
 }
 
 void RedTwoPopup::Hide() {
+  ++opening_;
   UIBase::Hide();
   StopAnimations();
   GuideMgr::Instance().CompleteGuide(guide::kFirstEnvelope);
@@ -143,7 +145,9 @@ void RedTwoPopup::ShowProgress(float fraction) {
 }
 
 void RedTwoPopup::OnDouble() {
-  RedEnvelope::Earn(adid, doubleCallback);
+  RedEnvelope::Earn(adid, [self = Ref(this), opening = opening_, doubled = doubleCallback] {
+    if (self && self->opening_ == opening) RunAction(doubled);
+  });
   if (adid == "level_up_double_video") {
     UmengDisMgr::Instance().CountOnPeoples("level_double_click", Prefs().GetInt("next_level") - 1);
   }

@@ -13,6 +13,9 @@ namespace {
 
 using Kind = WithdrawAnswer::Kind;
 
+constexpr std::string_view kNoAnswerText = "微信没有回复，提现未完成，请稍后再试";
+constexpr std::string_view kHeldText = "微信尚未回复上一个请求，提现将在{}秒内发出";
+
 Kind KindOf(std::string_view text) {
   const auto has = [text](WithdrawCode code) { return HasWithdrawCode(text, code); };
   if (text == "1") return Kind::Paid;
@@ -37,6 +40,7 @@ void WithdrawAnswer::ShowToast() const {
     case Kind::AlreadyWithdrawn: return WithdrawFeedback::ShowText("该额度只能提现1次!");
     case Kind::TooFrequent: return WithdrawFeedback::ShowText("提现过于频繁，请稍后再试！");
     case Kind::Failed: return WithdrawFeedback::ShowText("提现失败！");
+    case Kind::NoAnswer: return WithdrawFeedback::ShowText(kNoAnswerText);
     case Kind::NoLogin: return;
   }
 }
@@ -47,9 +51,15 @@ void WithdrawAnswer::ShowPopup(float yuan) const {
   kind == Kind::UnderReview ? popup.OnShow2(Shortest(yuan)) : popup.OnShow(Shortest(yuan));
 }
 
-void RequestWithdrawal(const std::string& key, std::function<void(const WithdrawAnswer&)> onAnswer) {
-  WeChatContral::Instance().Withdraw(key,
-                                     [onAnswer](const std::string& text) { onAnswer(WithdrawAnswer(text)); });
+void RequestWithdrawal(const std::string& key, std::function<void(const WithdrawAnswer&)> onAnswer,
+                       std::function<void()> onSent) {
+  WeChatContral::WithdrawalNotices notices{
+      .held = [](int seconds) { WithdrawFeedback::ShowText(fmt::format(fmt::runtime(kHeldText), seconds)); },
+      .sent = std::move(onSent),
+      .unanswered = [onAnswer] { onAnswer(WithdrawAnswer(Kind::NoAnswer)); },
+  };
+  WeChatContral::Instance().Withdraw(
+      key, [onAnswer](const std::string& text) { onAnswer(WithdrawAnswer(text)); }, std::move(notices));
 }
 
 }  // namespace simmer

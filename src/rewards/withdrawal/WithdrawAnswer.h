@@ -9,9 +9,10 @@ namespace simmer {
 /// What the payout service's answer to a withdrawal means, for every screen that withdraws.
 class WithdrawAnswer {
  public:
-  enum class Kind { Paid, UnderReview, AlreadyWithdrawn, TooFrequent, Failed, NoLogin };
+  enum class Kind { Paid, UnderReview, AlreadyWithdrawn, TooFrequent, Failed, NoLogin, NoAnswer };
 
   explicit WithdrawAnswer(std::string_view text);
+  explicit WithdrawAnswer(Kind kind) : kind(kind) {}
 
   bool IsAccepted() const { return kind == Kind::Paid || kind == Kind::UnderReview; }
   /// Whether the amount is used up: accepted now, or withdrawn before.
@@ -27,8 +28,10 @@ class WithdrawAnswer {
   Kind kind;
 };
 
-/// Sends the withdraw key, after a login if one is needed. `onAnswer` runs exactly once; silence counts as a
-/// failed login.
-void RequestWithdrawal(const std::string& key, std::function<void(const WithdrawAnswer&)> onAnswer);
+/// Sends the withdraw key, after a login if one is needed, and tells the player when it must wait for the
+/// line to the host. `onAnswer` runs exactly once: with the answer, or NoAnswer when the host was silent.
+/// `onSent` runs when the request has gone to the host.
+void RequestWithdrawal(const std::string& key, std::function<void(const WithdrawAnswer&)> onAnswer,
+                       std::function<void()> onSent = {});
 
 }  // namespace simmer

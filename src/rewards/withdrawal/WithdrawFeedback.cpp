@@ -11,9 +11,10 @@ namespace simmer {
 
 bool WithdrawFeedback::Withdraw(float currGold, const std::string& key, Record action, Result callBack) {
   if (!CheckCap(currGold)) return false;
-  RequestWithdrawal(key,
-                    [=](const WithdrawAnswer& answer) { Settle(answer, currGold, key, action, callBack); });
-  AdControl::Instance().ShowRwAd("tx_video");
+  // The video follows a withdrawal that has gone out, which may be a while after it was asked for.
+  RequestWithdrawal(
+      key, [=](const WithdrawAnswer& answer) { Settle(answer, currGold, key, action, callBack); },
+      [] { AdControl::Instance().ShowRwAd("tx_video"); });
   return true;
 }
 

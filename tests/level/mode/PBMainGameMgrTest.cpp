@@ -2,6 +2,7 @@
 #include "level/mode/PBMainGameMgr.h"
 #include "platform/CurlHttp.h"
 #include "restaurant/GameDate.h"
+#include "rewards/wallet/HB_Infopanel.h"
 #include "rewards/wallet/HB_OpenPanel.h"
 #include "rewards/wallet/Mywall_rewardMgr.h"
 #include "rewards/wallet/UI_Schdule.h"
@@ -79,6 +80,26 @@ TEST_F(EnvelopeChainTest, AnEnvelopeThatIsSweptAwayEndsOnceAndItsLateVideoStillP
   Run("until HB_Infopanel\ntap Btn_Collect_Button\nwait 1");
   EXPECT_EQ(ended.size(), 1);
   EXPECT_GT(Balance(), 66);
+}
+
+TEST_F(EnvelopeChainTest, ALateVideoOpensNoEnvelopeThatThePlayerClosed) {
+  CollectFirst();
+  Offer("xc_hb_video");
+  Run("tap Btn_Open_Button\ntap Btn_Close");
+  Offer("win_hb_video");
+  const float before = Balance();
+  AnswerVideo("1");
+  game.Wait(0.5);
+  EXPECT_EQ(Balance(), before);
+  EXPECT_EQ(Run("visible HB_OpenPanel"), "true");
+  EXPECT_EQ(Run("visible HB_Infopanel"), "false");
+
+  Run("tap Btn_Open_Button");
+  AnswerVideo("1");
+  Run("until HB_Infopanel\ntap Btn_Collect_Button\nwait 1");
+  EXPECT_GT(Balance(), before);
+  EXPECT_EQ(Run("visible HB_Infopanel"), "false") << "the closed envelope came back opened";
+  EXPECT_THAT(ended, testing::ElementsAre("xc_hb_video", "win_hb_video"));
 }
 
 TEST_F(EnvelopeChainTest, OnlyThePlayersOwnReturnBringsAnInterstitialAndThenAnEnvelope) {

@@ -1,6 +1,8 @@
 #include "rewards/AccountFixture.h"
 #include "rewards/capsule/TwistedData.h"
+#include "rewards/envelopes/OpenRedPopup3.h"
 #include "rewards/envelopes/RedEnvelope.h"
+#include "rewards/envelopes/RedTwoPopup.h"
 #include "rewards/piggy_bank/PiggyBankData.h"
 
 namespace simmer {
@@ -47,6 +49,31 @@ TEST_F(RedEnvelopeTest, AVideoAnsweredAgainPaysAndAdvancesNothingMore) {
   EXPECT_EQ(Balances().redIcon, paid);
   EXPECT_EQ(TwistedData::Instance().data.redPro, progress) << "the capsule draw's cash progress";
   EXPECT_EQ(CallsOf("GetDynamicInfo"), 1);
+}
+
+// A video's answer opens the envelope that asked for it, while that one is showing: not one that the player
+// closed after a refusal or a silence, nor the one opened in its place.
+TEST_F(RedEnvelopeTest, ALateAnswerOpensNoEnvelopeThatWasRefusedOrClosed) {
+  game.options.scriptedHost = true;
+  LaunchStage();
+  Open();
+  for (const std::string first_answer : {"0", "Error", "fail", ""}) {
+    SCOPED_TRACE(first_answer);
+    Relaunch();
+    const int before = Balances().redIcon;
+    Open();
+    if (!first_answer.empty()) Run("answer AndroidHelper AdCompleteCallback " + first_answer);
+    Run("wait 2\ntap OpenRedPopup3/btnClose\nwait 30");
+    RedEnvelope{.placement = "player_video"}.Offer();
+    Run("wait 0.4\nanswer AndroidHelper AdCompleteCallback 1\nwait 0.5");
+    EXPECT_EQ(Balances().redIcon, before);
+    EXPECT_FALSE(IsShowing<RedTwoPopup>());
+    EXPECT_TRUE(IsShowing<OpenRedPopup3>());
+
+    Tap("OpenRedPopup3/btnOpen");
+    Run("answer AndroidHelper AdCompleteCallback 1\nuntil RedTwoPopup");
+    EXPECT_GT(Balances().redIcon, before);
+  }
 }
 
 TEST_F(RedEnvelopeTest, DecliningTakesTwoSecondsAndPaysNothing) {

@@ -27,11 +27,14 @@ TEST_F(CoinOffersTest, AShortageIsMadeUpTenTimesOnTheFirstDayAndThreeOnLaterOnes
   EXPECT_THAT(answers, testing::ElementsAre(false, true, true, true, false));
   EXPECT_EQ(Toasts(), "今日次数已用完");
 
+  // Opened by the shortage toast, the spent offer closes without a word on screen, only in the log.
   Run("wait 1");
   ShowPublicTip::Instance().Show("钞票不足~");
   Run("until MoneyNoEnoughPanel");
+  testing::internal::CaptureStderr();
   Tap("MoneyNoEnoughPanel/VideoBtn_Button");
-  EXPECT_EQ(Toasts(), "今日次数已用完") << "however the offer was opened";
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("今日次数用完\n关闭钱币不足界面\n"));
+  EXPECT_EQ(Toasts(), "");
   EXPECT_FALSE(IsShowing("MoneyNoEnoughPanel"));
   EXPECT_EQ(Coins() - before, 3 * Manager().SupplementCoin());
 }

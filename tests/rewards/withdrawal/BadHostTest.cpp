@@ -36,6 +36,12 @@ class BadHostTest : public AccountFixture, public testing::WithParamInterface<in
     plan.Withdraw(days);
   }
 
+  void Withdraw(const std::string& panel) {
+    Run("open " + panel + "\nwait 0.5");
+    BadHost::HideAllBut(panel);
+    Run("tap " + panel + "/btnWD");
+  }
+
   BadHost bad{game, static_cast<std::uint64_t>(GetParam())};
 };
 
@@ -47,15 +53,15 @@ TEST_P(BadHostTest, BooksNothingTheAnswersDoNotEntitle) {
       bad.host.Forget();
     }
     Fill();
-    const int source = random.Range(0, 4);
+    const int source = random.Range(0, 5);
     if (source == 3) {
       WithdrawPlannedDay(random.Range(1, 8));
+    } else if (source == 4) {
+      // Two at once: the second waits while the host may repeat its answer to the first.
+      for (const char* panel : {"WithdrawUI", "PiggyBankUI"}) Withdraw(panel);
     } else {
       if (source == 1) LuckyDraw::StartChance(0.3f, "lucky_03");
-      const std::string panel = source == 2 ? "PiggyBankUI" : "WithdrawUI";
-      Run("open " + panel + "\nwait 0.5");
-      BadHost::HideAllBut(panel);
-      Run("tap " + panel + "/btnWD");
+      Withdraw(source == 2 ? "PiggyBankUI" : "WithdrawUI");
     }
     bad.Serve(random.Range(0.f, kLongestRound));
     BadHost::HideAllBut("");

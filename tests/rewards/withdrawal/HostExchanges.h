@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bridge/wechat/WeChat_AndroidHelps.h"
 #include "drive/Driver.h"
 #include "rewards/withdrawal/WithdrawAnswer.h"
 
@@ -11,9 +12,15 @@ namespace simmer {
 struct Exchange {
   using Kind = WithdrawAnswer::Kind;
 
-  /// Plays the host's side, once the withdrawal has been tapped. Silence lasts until the game gives up.
+  /// Plays the host's side, once the withdrawal has been tapped: each answer once the request it answers has
+  /// gone out, and a repeat at once. Silence lasts until the game gives up.
   void PlayOn(Driver& game) const {
-    for (const auto& answer : answers) game.Run("answer WeChat_AndroidHelps " + answer + "\nwait 0.1");
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      const bool repeat = i > 0 && answers[i] == answers[i - 1];
+      game.Run(fmt::format("wait {}\nanswer WeChat_AndroidHelps {}", repeat ? 0.1 : kNextRequestSeconds,
+                           answers[i]));
+    }
+    game.Run(fmt::format("wait {}", kNextRequestSeconds));
     if (name == "NoAnswer") game.Wait(kPatienceSeconds);
   }
 
@@ -22,7 +29,9 @@ struct Exchange {
   bool IsBooked() const { return IsAccepted() || kind == Kind::AlreadyWithdrawn; }
   int RecordState() const { return kind == Kind::UnderReview ? 4 : 1; }
 
-  static constexpr double kPatienceSeconds = 60;
+  static constexpr double kPatienceSeconds = WeChat_AndroidHelps::kAnswerSeconds;
+  /// Long enough for the game to send its next request after an answer.
+  static constexpr double kNextRequestSeconds = WeChat_AndroidHelps::kRepeatSeconds + 0.1;
 
   std::string name;
   /// What the host says, in order.
@@ -50,7 +59,7 @@ const Exchange kExchanges[] = {
     {"OtherText", {kLogin, "OnFaildCallback order 92131 failed"}, Exchange::Kind::Failed, "提现失败！"},
     {"FailedLogin", {"OnFaildCallback denied"}, Exchange::Kind::NoLogin, ""},
     {"SameAnswerTwice", {kLogin, kPaid, kPaid}, Exchange::Kind::Paid, kPaidToast},
-    {"NoAnswer", {kLogin}, Exchange::Kind::NoLogin, ""},
+    {"NoAnswer", {kLogin}, Exchange::Kind::NoAnswer, "微信没有回复，提现未完成，请稍后再试"},
 };
 
 inline void PrintTo(const Exchange& exchange, std::ostream* out) { *out << exchange.name; }

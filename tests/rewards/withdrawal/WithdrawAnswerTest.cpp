@@ -55,15 +55,15 @@ TEST_P(WithdrawAnswerTest, LeavesBalancesAndRecordsRight) {
   Tap(panel + "/btnWD");
   const Button& button = Scenes().At(panel + "/btnWD").Get<Button>();
   EXPECT_FALSE(button.IsInteractable());
-  EXPECT_EQ(CallsOf("showRwAd"), source == Source::VoucherTier);
-  // The voucher tier's video follows its request.
-  if (source == Source::VoucherTier) {
-    EXPECT_THAT(FirstCallOf("wxLogin"), testing::AllOf(testing::Ge(0), testing::Lt(FirstCallOf("showRwAd"))));
-  }
   // The answer belongs to the amount that was sent, not to the one chosen since.
   Tap(piggy ? "PiggyBankUI/toggle1" : "WithdrawUI/Voucher3");
 
   exchange.PlayOn(game);
+  // The voucher tier's video follows its request, once that has gone out.
+  EXPECT_EQ(CallsOf("showRwAd"), source == Source::VoucherTier && exchange.IsSent());
+  if (source == Source::VoucherTier && exchange.IsSent())
+    EXPECT_THAT(FirstCallOf("wxTixian"),
+                testing::AllOf(testing::Ge(0), testing::Lt(FirstCallOf("showRwAd"))));
   EXPECT_EQ(Toasts(), piggy && exchange.IsAccepted() ? "" : exchange.toast);
   EXPECT_EQ(IsShowing<WithdrawSucceedUI>(), exchange.IsAccepted());
   EXPECT_TRUE(button.IsInteractable());
@@ -73,8 +73,9 @@ TEST_P(WithdrawAnswerTest, LeavesBalancesAndRecordsRight) {
   ExpectBooks();
 }
 
-/// The host's answers name no request: the answer to a withdrawal that gave up is not another one's.
-class LateAnswerTest : public AccountFixture {
+/// The host's answers name no request: each is booked to the request it came for, or to none, whether it is
+/// lost, late or repeated.
+class LineTest : public AccountFixture {
  protected:
   void SetUp() override {
     game.options.scriptedHost = true;
@@ -82,41 +83,61 @@ class LateAnswerTest : public AccountFixture {
     Account().UpdateVoucher(kVouchers);
     PiggyBankData::Instance().pigData.lastWDTime = {};
     PiggyBankData::Instance().UpdatePiggyBank(kCoins);
-    // A voucher withdrawal whose answer comes too late.
     Run("open WithdrawUI\nwait 0.5");
     Tap("WithdrawUI/btnWD");
-    Run("answer WeChat_AndroidHelps " + kLogin + "\nwait 0.1");
+    Answer(kLogin);
+    sentAt = GameTime();
     EXPECT_EQ(CallsOf("wxTixian"), 1);
-    Run("wait " + std::to_string(Exchange::kPatienceSeconds + 1));
+  }
+
+  void Answer(const std::string& answer, double after = 1) {
+    Run(fmt::format("answer WeChat_AndroidHelps {}\nwait {}", answer, after));
+  }
+  /// The piggy bank's withdrawal, asked for while the voucher's is under way.
+  void WithdrawFromThePiggyBank() {
     Tap("WithdrawUI/btnClose");
     Run("open PiggyBankUI\nwait 0.5");
     Tap("PiggyBankUI/btnWD");
   }
-
   static int Deposit() { return PiggyBankData::Instance().pigData.deposit; }
+
+  double sentAt = 0;
 };
 
-TEST_F(LateAnswerTest, ALateAnswerBooksNoWithdrawal) {
-  Run("wait 15");
-  EXPECT_EQ(CallsOf("wxTixian"), 1) << "the piggy bank waits for the voucher's answer";
-  Run("answer WeChat_AndroidHelps " + kPaid + "\nwait 0.1");
-  EXPECT_EQ(CallsOf("wxTixian"), 2);
-  EXPECT_EQ(Deposit(), kCoins) << "the voucher's answer booked the piggy bank";
+TEST_F(LineTest, ALostAnswerHoldsTheNextWithdrawalOnlyForItsWindow) {
+  Run(fmt::format("wait {}", WeChat_AndroidHelps::kAnswerSeconds));
+  EXPECT_EQ(Toasts(), "微信没有回复，提现未完成，请稍后再试");
+  EXPECT_TRUE(Scenes().At("WithdrawUI/btnWD").Get<Button>().IsInteractable());
 
-  Run("answer WeChat_AndroidHelps OnFaildCallback 214\nwait 0.1");
+  WithdrawFromThePiggyBank();
+  EXPECT_THAT(Toasts(), testing::MatchesRegex("微信尚未回复上一个请求，提现将在[0-9]+秒内发出"));
+  EXPECT_EQ(CallsOf("showRwAd"), 1) << "no video before the withdrawal goes out";
+  Run(fmt::format("wait {}", sentAt + WeChat_AndroidHelps::kLateSeconds - 1 - GameTime()));
+  Answer(kPaid, 0.1);
+  EXPECT_EQ(CallsOf("wxTixian"), 1);
+  EXPECT_EQ(Deposit(), kCoins) << "the voucher's late answer booked the piggy bank";
+
+  Run("wait 1");
+  EXPECT_EQ(CallsOf("wxTixian"), 2);
+  Answer(kPaid);
+  EXPECT_EQ(Deposit(), kCoins - 3000);
+  Relaunch();
+  EXPECT_EQ(Balances().voucher, kVouchers);
+  EXPECT_EQ(PiggyBankData::Instance().pigData.records.size(), 1u);
+}
+
+TEST_F(LineTest, ARepeatedAnswerPaysNoWithdrawalWaitingBehindIt) {
+  WithdrawFromThePiggyBank();
+  Answer(kPaid, 0.1);
+  Answer(kPaid, 1);
+  EXPECT_EQ(CallsOf("wxTixian"), 2);
+  EXPECT_EQ(Deposit(), kCoins) << "the voucher's repeated answer booked the piggy bank";
+  Answer("OnFaildCallback 214:x", 0.1);
   EXPECT_EQ(Toasts(), "提现过于频繁，请稍后再试！");
   Relaunch();
   EXPECT_EQ(Deposit(), kCoins);
-  EXPECT_EQ(Balances().voucher, kVouchers);
-  EXPECT_TRUE(Balances().records.empty());
+  EXPECT_EQ(Balances().voucher, kVouchers - 1);
   EXPECT_TRUE(PiggyBankData::Instance().pigData.records.empty());
-}
-
-TEST_F(LateAnswerTest, WithoutTheAnswerTheNextWithdrawalGivesUpUnsent) {
-  Run("wait " + std::to_string(Exchange::kPatienceSeconds + 1));
-  EXPECT_EQ(CallsOf("wxTixian"), 1);
-  EXPECT_TRUE(Scenes().At("PiggyBankUI/btnWD").Get<Button>().IsInteractable());
-  EXPECT_EQ(Deposit(), kCoins);
 }
 
 void PrintTo(Source source, std::ostream* out) {

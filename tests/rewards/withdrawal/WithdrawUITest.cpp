@@ -172,6 +172,7 @@ TEST_F(WithdrawUITest, AHistoryWithoutDataGivesNoList) {
         [&](const auto& list) { entries = list ? static_cast<int>(list->size()) : -1; });
     Run("answer WeChat_AndroidHelps OnCompleteCallback " + answer + "\nwait 0.1");
     EXPECT_EQ(entries, expected) << answer;
+    Run("wait 1");
   }
 }
 
