@@ -19,24 +19,24 @@ std::vector<PageCache::Page> Missing(std::span<const PageCache::Page> pages) {
 
 }  // namespace
 
-void PageCache::Prepare(std::span<const Page> shown, std::span<const Page> hidden) {
-  std::vector<Page> missing = Missing(shown);
-  if (covered_) {
-    for (const Page& page : Missing(hidden)) {
-      if (std::ranges::find(missing, page) == missing.end()) missing.push_back(page);
-    }
+void PageCache::Prepare(std::span<const Page> shown, std::span<const Page> ahead) {
+  const std::vector<Page> missing = Missing(shown);
+  std::vector<Page> later = covered_ ? missing : std::vector<Page>{};
+  for (const Page& page : Missing(ahead)) {
+    if (std::ranges::find(missing, page) == missing.end()) later.push_back(page);
   }
   // Pages that come in make room for themselves first: a screen that brings many keeps fewer of the last.
   int arriving = 0;
-  for (const Page& page : missing) arriving += Pixels(page);
+  for (const Page& page : later) arriving += Pixels(page);
+  for (const Page& page : covered_ ? std::span<const Page>{} : missing) arriving += Pixels(page);
   std::vector<Page> inUse(shown.begin(), shown.end());
-  inUse.insert(inUse.end(), hidden.begin(), hidden.end());
+  inUse.insert(inUse.end(), ahead.begin(), ahead.end());
   ReleaseIdle(inUse, kIdlePixels - arriving);
   waited_ = 0;
   unreadPixels_ = 0;
   if (covered_) {
-    LoadWhenRead(missing);
-    for (const Page& page : missing) unreadPixels_ += page->IsLoaded() ? 0 : Pixels(page);
+    LoadWhenRead(later);
+    for (const Page& page : later) unreadPixels_ += page->IsLoaded() ? 0 : Pixels(page);
     // Changes to what is in place go in at once: the cover itself may show them.
     for (const Page& page : shown) {
       if (page->IsLoaded()) page->Load();
@@ -45,19 +45,21 @@ void PageCache::Prepare(std::span<const Page> shown, std::span<const Page> hidde
   }
   LoadNow(missing);
   for (const Page& page : shown) page->Load();
+  LoadWhenRead(later);
 }
 
 void PageCache::LoadNow(std::span<const Page> pages) {
   std::vector<Page> left = Missing(pages);
   waited_ += static_cast<int>(std::ssize(left));
   while (!left.empty()) {
-    Foresee(left);
-    // What is read goes in first; then this thread reads one that no other has started on, or waits.
+    // What is read goes in first; else this thread reads one that no other has started on, while others
+    // start on the rest; else it waits for the first.
     auto next = std::ranges::find_if(left, &TexturePage::IsRead);
     if (next == left.end()) next = std::ranges::find_if_not(left, &TexturePage::IsReading);
-    if (next == left.end()) next = left.begin();
-    (*next)->Load();
-    left.erase(next);
+    const Page page = next == left.end() ? left.front() : *next;
+    std::erase(left, page);
+    Foresee(left);
+    page->Load();
   }
 }
 

@@ -28,9 +28,9 @@ class PageCache {
 
   /// Loads the pages of a frame that is about to be shown, several at a time, and waits for them. While the
   /// screen is covered, it starts reading them on other threads instead and loads only those that are read,
-  /// so that the frames under the cover share the work; the pages that the cover `hidden` are read so too,
-  /// and kept as if shown.
-  void Prepare(std::span<const Page> shown, std::span<const Page> hidden = {});
+  /// so that the frames under the cover share the work. The pages `ahead`, to be shown soon, are read so at
+  /// any time, and kept as if shown.
+  void Prepare(std::span<const Page> shown, std::span<const Page> ahead = {});
   /// Loads those of the pages that are missing, waiting for them.
   void LoadNow(std::span<const Page> pages);
   /// Starts reading the pages on other threads, as far as kUnderWay allows, without waiting.
@@ -40,7 +40,8 @@ class PageCache {
   bool IsCovered() const { return covered_; }
   /// How many pages the last frame waited to have read, in Prepare and LoadNow.
   int Waited() const { return waited_; }
-  /// Whether what the last frame under the cover was still reading would load within one frame.
+  /// Whether what the last frame under the cover was still reading, of what it shows and hides, would load
+  /// within one frame.
   bool UnreadFitsAFrame() const { return unreadPixels_ <= kPixelsAFrame; }
   /// Moves the loading of kept pages on, without blocking. False when all are loaded.
   bool WarmUpStep();

@@ -84,7 +84,7 @@ float Compositor::SeenAlpha(const Entry& entry) const {
   return shown != shown_.end() && shown->first == entry.node ? shown->second : 0;
 }
 
-void Compositor::Draw(DrawList& list, DrawList* hidden) {
+void Compositor::Draw(DrawList& list, DrawList* ahead, bool covered) {
   const Affine viewport = Affine::Of(list.Viewport().min);
   const Camera* camera = nullptr;
   Affine view;
@@ -93,12 +93,15 @@ void Compositor::Draw(DrawList& list, DrawList* hidden) {
   const std::span<const Entry> seen = Seen(entries, list);
   for (const Entry& entry : entries) {
     const bool isSeen = &entry >= seen.data();
-    if (entry.alpha == 0 || (!isSeen && !hidden)) continue;
-    DrawList& into = isSeen ? list : *hidden;
+    // What is shown but not faded in yet is about to show, as a panel is in its first frame.
+    const bool coming = entry.alpha == 0;
+    if (isSeen ? coming && !ahead : !covered || !ahead) continue;
+    DrawList& into = isSeen && !coming ? list : *ahead;
+    const float alpha = coming ? 1 : entry.alpha;
     if (std::exchange(camera, entry.camera) != entry.camera) view = viewport * camera->WorldToScreen();
     into.SetClip(entry.clip ? std::optional(view.Bounds(*entry.clip)) : std::nullopt);
     for (Graphic* graphic : entry.node->graphics_) {
-      const Color color = graphic->color.WithAlpha(graphic->color.a * entry.alpha);
+      const Color color = graphic->color.WithAlpha(graphic->color.a * alpha);
       if (!graphic->IsEnabled() || color.a <= 0) continue;
       App::Current().Guard([&] { graphic->Draw({into, view * entry.node->ToWorld(), view, color}); });
     }
@@ -113,23 +116,24 @@ void Compositor::Draw(DrawList& list, DrawList* hidden) {
 
 const DrawList& Compositor::DrawFrame(Rect screen, Rect area,
                                       const std::function<void(DrawList&)>& underlay) {
-  // Under a cover, what it hides is drawn apart, so that its pictures are read before it shows.
+  // Under a cover, what it hides is drawn apart, so that its pictures are read before it shows; and so is
+  // what is about to show.
   const bool covered = Sprites().Pages().IsCovered();
   for (bool first = true; first || GameFont().DrawAgain(); first = false) {
     // Cleared first, so that no list holds on to the glyph page when it starts anew.
     frame_.SetViewport(screen);
-    hidden_.SetViewport(screen);
+    ahead_.SetViewport(screen);
     GameFont().BeginFrame(first);
     underlay(frame_);
     frame_.Narrow(area);
-    hidden_.Narrow(area);
-    Draw(frame_, covered ? &hidden_ : nullptr);
+    ahead_.Narrow(area);
+    Draw(frame_, &ahead_, covered);
   }
   return frame_;
 }
 
 const DrawList& Compositor::PrepareFrame() {
-  Sprites().Pages().Prepare(frame_.Pages(), hidden_.Pages());
+  Sprites().Pages().Prepare(frame_.Pages(), ahead_.Pages());
   return frame_;
 }
 

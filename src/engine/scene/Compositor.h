@@ -34,16 +34,18 @@ class Compositor {
   std::optional<Entry> TargetAt(Vec2 screen);
   /// Whether the last frame was drawn, so that presses go by what it showed.
   bool IsDrawing() const;
-  /// What a picture that fills the screen hides goes into `hidden`, if there is one.
-  void Draw(DrawList& list, DrawList* hidden = nullptr);
+  /// What is shown but has not faded in yet, as a panel in its first frame, goes into `ahead`, if there is
+  /// one, so that its pictures are read before they show; and so does what a picture that fills the screen
+  /// hides, while it is `covered`.
+  void Draw(DrawList& list, DrawList* ahead = nullptr, bool covered = false);
 
   /// The frame as it is to be shown on a screen of `screen` pixels, of which the game fills `area`, over
   /// what `underlay` puts in the list first. A frame whose new text finds no room on the glyph page beside
   /// the old is drawn again, once the page starts anew. It needs no graphics device.
   const DrawList& DrawFrame(Rect screen, Rect area, const std::function<void(DrawList&)>& underlay);
   /// The last frame drawn, with the pictures it shows in memory: those missing are read in this frame,
-  /// several at a time. While the screen is covered, those of what the cover hides are read over the frames
-  /// under it instead, and only those that are read are loaded.
+  /// several at a time. Those of what is about to show, and while the screen is covered those of what the
+  /// cover hides, are read on other threads over the frames before, and only those that are read are loaded.
   const DrawList& PrepareFrame();
 
  private:
@@ -56,8 +58,8 @@ class Compositor {
   std::vector<Entry> collected_;
   std::vector<Entry> composed_;
   DrawList frame_;
-  /// What a cover hides, while it is closed.
-  DrawList hidden_;
+  /// What is about to show, and what a cover hides while it is closed.
+  DrawList ahead_;
   /// The nodes that take presses that the last frame drawn showed, in order of address, with their opacity,
   /// and the frame it was.
   std::vector<std::pair<const Node*, float>> shown_;
