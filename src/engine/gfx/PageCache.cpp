@@ -58,18 +58,18 @@ void PageCache::LoadNow(std::span<const Page> pages) {
     if (next == left.end()) next = std::ranges::find_if_not(left, &TexturePage::IsReading);
     const Page page = next == left.end() ? left.front() : *next;
     std::erase(left, page);
-    Foresee(left);
+    Foresee(left, kUnderWay);
     page->Load();
   }
 }
 
-void PageCache::Foresee(std::span<const Page> pages) {
+void PageCache::Foresee(std::span<const Page> pages, int most) {
   const auto underWay = [&] {
     return std::ranges::count_if(passing_, [](const Page& page) { return page->IsReading(); });
   };
   int reading = static_cast<int>(underWay());
   for (const Page& page : pages) {
-    if (reading >= kUnderWay) return;
+    if (reading >= most) return;
     if (page->IsLoaded() || page->IsReading()) continue;
     page->Prefetch();
     ++reading;

@@ -20,7 +20,9 @@ class PageCache {
   static constexpr int kIdlePixels = 500'000;
   /// Pages read at once on other threads while a frame waits for them, besides the one the frame's own thread
   /// reads. A page takes twice its size while it is decoded, so this bounds what reading adds to memory.
-  static constexpr int kUnderWay = 2;
+  static constexpr int kUnderWay = 3;
+  /// Pages read at once on other threads ahead of their showing, as under a cover, where no frame waits.
+  static constexpr int kReadAhead = 1;
   /// The pixels of missing pages that one frame loads within its time, several threads reading.
   static constexpr int kPixelsAFrame = 1'000'000;
 
@@ -33,8 +35,8 @@ class PageCache {
   void Prepare(std::span<const Page> shown, std::span<const Page> ahead = {});
   /// Loads those of the pages that are missing, waiting for them.
   void LoadNow(std::span<const Page> pages);
-  /// Starts reading the pages on other threads, as far as kUnderWay allows, without waiting.
-  void Foresee(std::span<const Page> pages);
+  /// Starts reading the pages on other threads, up to `most` at a time, without waiting.
+  void Foresee(std::span<const Page> pages, int most = kReadAhead);
   /// Whether something opaque lies over the whole screen, so that what is under it need not be whole.
   void SetCovered(bool covered) { covered_ = covered; }
   bool IsCovered() const { return covered_; }

@@ -95,7 +95,7 @@ TEST_F(PageCacheTest, FramesUnderACoverShareTheReadingAndWaitForNone) {
   Show({a, b, c, d});
   EXPECT_EQ(loaded(), "....");
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_LE(reads, PageCache::kUnderWay) << "a few pages are read at a time, on other threads";
+  EXPECT_LE(reads, PageCache::kReadAhead) << "pages are read ahead only a few at a time, on other threads";
   open.set_value();
   for (int frame = 0; frame < 1000 && loaded() != "xxxx"; ++frame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
