@@ -1,12 +1,17 @@
 #include <fstream>
+#include <future>
 
 #include "engine/gfx/Assets.h"
+#include "engine/gfx/NullGraphics.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/gfx/TexturePage.h"
 #include "engine/input/InputState.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "level/LevelTest.h"
+#include "restaurant/GameControlMgr.h"
 #include "restaurant/GameDate.h"
+#include "restaurant/MainGameMgr.h"
 #include "rewards/account/RedWithdrawData.h"
 #include "rewards/envelopes/RedEnvelope.h"
 #include "support/TempFolder.h"
@@ -57,6 +62,7 @@ class PanelsAsSeen : public LevelTest {
   }
 
   bool whole = true;
+  NullGraphics device;
 };
 
 // A second tap that follows the one opening a panel, before the frame that shows the panel, is aimed at what
@@ -183,6 +189,48 @@ TEST_F(PanelsAsSeen, APageThatCannotBeReadCostsOnlyItself) {
     game.options.content.erase(game.options.content.begin());
   }
   game.Launch();
+}
+
+// However long the pictures under the closed curtain take to read, whether frames are drawn or not, it opens
+// within a bound in frames, and the frame it opens on shows them whole.
+TEST_F(PanelsAsSeen, TheCurtainOpensWithinABoundHoweverSlowlyPicturesAreRead) {
+  LaunchInRestaurant();
+  for (const bool drawn : {true, false}) {
+    SCOPED_TRACE(drawn ? "frames drawn" : "frames no longer drawn");
+    GameControlMgr::Instance().ExitGame();
+    game.Wait(0.1);
+    const auto& curtain = *UIManager::Instance().GetBase<LoadingPanel>();
+    // A picture under the closed curtain that takes far longer to read than the curtain waits.
+    std::promise<void> gate;
+    Sprite slow{.size = {300, 300}};
+    slow.page = std::make_shared<TexturePage>(
+        [opened = gate.get_future().share()] {
+          opened.wait_for(std::chrono::seconds(2));
+          return Bitmap::Filled(16, 16);
+        },
+        TextureSlot::Alone(device, 16, 16));
+    Sprites().Pages().Add(slow.page, /*kept=*/false);
+    UIManager::Instance()
+        .ShowPopUp("PicturePanel")
+        .GetNode()
+        .At("Body/Picture")
+        .Get<Image>()
+        .SetSprite(&slow);
+    curtain.GetNode().BringToFront();
+    if (!drawn) game.afterFrame = nullptr;
+    int frames = 0;
+    game.WaitUntil(
+        [&] {
+          ++frames;
+          return MainGameMgr::Instance().IsRestaurantOnScreen() && !curtain.IsShowing();
+        },
+        "the restaurant", 3);
+    EXPECT_LE(frames, (0.2 + 0.35 + 0.2 + 0.2) * 60 + 31 + 3);
+    gate.set_value();
+    UIManager::Instance().HideAllPopUp();
+    game.Wait(0.5);
+  }
+  EXPECT_TRUE(whole);
 }
 
 }  // namespace
