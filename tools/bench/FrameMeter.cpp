@@ -38,7 +38,7 @@ void FrameMeter::EndFrame() {
   mostDrawCalls_ = std::max(mostDrawCalls_, driver_.Running().Prepare().DrawCalls());
   cpuTimes_.push_back(1e3 * (std::clock() - cpuStart_) / CLOCKS_PER_SEC);
   frameTimes_.push_back(1e3 * (ThreadCpuSeconds() - threadStart_ + Waiting::Total() - waitStart_));
-  if (Sprites().Pages().Waited() == 0) settledCpuTimes_.push_back(cpuTimes_.back());
+  if (Sprites().Pages().Arrived() == 0) settledCpuTimes_.push_back(cpuTimes_.back());
   StartClocks();
 }
 

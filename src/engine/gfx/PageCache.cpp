@@ -34,8 +34,13 @@ void PageCache::Prepare(std::span<const Page> shown, std::span<const Page> ahead
   ReleaseIdle(inUse, kIdlePixels - arriving);
   waited_ = 0;
   unreadPixels_ = 0;
+  const auto count = [&] {
+    arrived_ = static_cast<int>(std::ranges::count_if(missing, &TexturePage::IsLoaded) +
+                                std::ranges::count_if(later, &TexturePage::IsLoaded));
+  };
   if (covered_) {
     LoadWhenRead(later);
+    count();
     for (const Page& page : later) unreadPixels_ += page->IsLoaded() ? 0 : Pixels(page);
     // Changes to what is in place go in at once: the cover itself may show them.
     for (const Page& page : shown) {
@@ -46,6 +51,7 @@ void PageCache::Prepare(std::span<const Page> shown, std::span<const Page> ahead
   LoadNow(missing);
   for (const Page& page : shown) page->Load();
   LoadWhenRead(later);
+  count();
 }
 
 void PageCache::LoadNow(std::span<const Page> pages) {

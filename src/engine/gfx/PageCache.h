@@ -42,6 +42,8 @@ class PageCache {
   bool IsCovered() const { return covered_; }
   /// How many pages the last frame waited to have read, in Prepare and LoadNow.
   int Waited() const { return waited_; }
+  /// How many pages the last Prepare brought into memory, waited for or read ahead.
+  int Arrived() const { return arrived_; }
   /// Whether what the last frame under the cover was still reading, of what it shows and hides, would load
   /// within one frame.
   bool UnreadFitsAFrame() const { return unreadPixels_ <= kPixelsAFrame; }
@@ -59,6 +61,7 @@ class PageCache {
   std::vector<Page> passing_;
   bool covered_ = false;
   int waited_ = 0;
+  int arrived_ = 0;
   int unreadPixels_ = 0;
 };
 
