@@ -21,6 +21,10 @@ if(CMAKE_BUILD_TYPE STREQUAL "Check")
   set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
   add_compile_options(-Werror -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS ${sanitizers})
   add_link_options(${sanitizers})
+elseif(CMAKE_BUILD_TYPE STREQUAL "Tsan")
+  # Races between the frame's thread and those that read pages and rasterise glyphs.
+  add_compile_options(-O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=thread)
+  add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

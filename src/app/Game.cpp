@@ -7,7 +7,6 @@
 #include "engine/gfx/Assets.h"
 #include "engine/scene/Compositor.h"
 #include "engine/scene/Stage.h"
-#include "engine/scene/Unveiling.h"
 #include "platform/SdlDevice.h"
 
 namespace simmer {
@@ -32,7 +31,6 @@ Rect Game::Viewport(Vec2 screen) {
 
 void Game::Frame(float seconds) {
   app.screen = Viewport(graphics_.ScreenSize()).Size();
-  app.Get<Unveiling>().BeforeFrame();
   app.Frame(seconds);
 }
 
@@ -40,27 +38,12 @@ const DrawList& Game::Draw() {
   const Vec2 screen = graphics_.ScreenSize();
   const Rect area = Viewport(screen);
   Sprites().FollowScreen(area.Size().x / DrawList::kReferenceSize.x);
-  // A frame whose new text finds no room beside the old is drawn again, once the list that held the glyph
-  // page is cleared and the page starts anew.
-  heldLists_.resize(app.Get<Unveiling>().Count());
-  // Under a cover, what it hides is drawn apart, so that its pictures are read before it shows.
-  const bool covered = Sprites().Pages().IsCovered();
-  for (bool first = true; first || GameFont().DrawAgain(); first = false) {
-    // Cleared first, so that no list holds on to the glyph page when it starts anew.
-    drawList_.SetViewport({{}, screen});
-    hiddenList_.SetViewport({{}, screen});
-    for (DrawList& held : heldLists_) held.SetViewport({{}, screen});
-    GameFont().BeginFrame(first);
-    if (area.min.x > 0) DrawSideBars(area, screen.x);
-    drawList_.Narrow(area);
-    hiddenList_.Narrow(area);
-    for (DrawList& held : heldLists_) held.Narrow(area);
-    app.Get<Compositor>().Draw(drawList_, heldLists_, covered ? &hiddenList_ : nullptr);
-  }
-  return drawList_;
+  return app.Get<Compositor>().DrawFrame({{}, screen}, area, [&](DrawList& list) {
+    if (area.min.x > 0) DrawSideBars(list, area, screen.x);
+  });
 }
 
-void Game::DrawSideBars(Rect area, float screenWidth) {
+void Game::DrawSideBars(DrawList& list, Rect area, float screenWidth) {
   const Sprite* pattern = Sprites().Find("UI/backdrop");
   if (!pattern) return;
   // The pattern keeps the game's scale, and its tiles meet the game's edges.
@@ -68,15 +51,15 @@ void Game::DrawSideBars(Rect area, float screenWidth) {
   const Vec2 size = area.Size() / scale;
   const Paint paint{Color{}};
   const float left = std::ceil(area.min.x / scale / pattern->size.x) * pattern->size.x;
-  drawList_.AddTiled(*pattern, Affine::Of(area.min, 0, {scale, scale}), {{-left, 0}, {0, size.y}}, paint);
+  list.AddTiled(*pattern, Affine::Of(area.min, 0, {scale, scale}), {{-left, 0}, {0, size.y}}, paint);
   const float right = (screenWidth - area.max.x) / scale;
-  drawList_.AddTiled(*pattern, Affine::Of(area.min, 0, {scale, scale}),
-                     {{size.x, 0}, {size.x + right, size.y}}, paint);
+  list.AddTiled(*pattern, Affine::Of(area.min, 0, {scale, scale}), {{size.x, 0}, {size.x + right, size.y}},
+                paint);
 }
 
 const DrawList& Game::Prepare() {
-  app.Get<Unveiling>().Settle(Draw(), heldLists_, hiddenList_, Sprites().Pages());
-  return drawList_;
+  Draw();
+  return app.Get<Compositor>().PrepareFrame();
 }
 
 }  // namespace simmer

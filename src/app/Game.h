@@ -35,8 +35,7 @@ class Game {
   void Frame(float seconds);
   /// The picture of the present frame. It needs no graphics device.
   const DrawList& Draw();
-  /// The same with its textures loaded, for GraphicsDevice::Present. What is held back until its pictures are
-  /// in memory is drawn apart, and its pictures are read meanwhile (`Unveiling`).
+  /// The same with its textures loaded, for GraphicsDevice::Present.
   const DrawList& Prepare();
 
   /// The part of a screen that the game fills: one wider than 9:16 gets patterned bars at its sides.
@@ -47,14 +46,9 @@ class Game {
   App app;
 
  private:
-  void DrawSideBars(Rect area, float screenWidth);
+  void DrawSideBars(DrawList& list, Rect area, float screenWidth);
 
   GraphicsDevice& graphics_;
-  DrawList drawList_;
-  /// What each node held back would draw, in the order of the holds.
-  std::vector<DrawList> heldLists_;
-  /// What a cover hides, while it is closed.
-  DrawList hiddenList_;
 };
 
 }  // namespace simmer

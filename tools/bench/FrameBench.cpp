@@ -10,7 +10,7 @@
 #include "drive/Gallery.h"
 #include "drive/Screen.h"
 #include "engine/core/Error.h"
-#include "engine/scene/Unveiling.h"
+#include "engine/gfx/Assets.h"
 #include "people/customers/CharacterManager.h"
 #include "ui/panels/UIBase.h"
 
@@ -24,7 +24,7 @@ constexpr int kSecondsToFill = 90;
 constexpr double kSecondsOnScreen = 2;
 constexpr double kCpuTarget = 2, kCpuGoal = 1;
 constexpr int kDrawCallTarget = 40, kDrawCallGoal = 20;
-/// The slowest frame of the main roads, CPU over all threads.
+/// The slowest frame of the main roads, on the thread that makes it.
 constexpr double kFrameTarget = 16.7, kFrameGoal = 8;
 
 /// A screen is at rest once nothing is held back or opening and its draw calls have stayed the same this
@@ -50,9 +50,9 @@ void Log(const ScreenCost& cost) {
   std::fflush(stderr);
 }
 
-/// Nothing is held back for its pictures, and every showing panel has opened.
+/// The last frame brought no pictures into memory, and every showing panel has opened.
 bool NothingComing() {
-  return App::Current().Get<Unveiling>().IsEmpty() && std::ranges::all_of(ShowingPanels(), [](UIBase* panel) {
+  return Sprites().Pages().Arrived() == 0 && std::ranges::all_of(ShowingPanels(), [](UIBase* panel) {
            return IsPanelReady(panel->GetNode().name);
          });
 }
@@ -178,10 +178,8 @@ auto FirstTimes(const std::vector<std::string>& cases, const Opener& open) {
   for (const std::string& name : cases) {
     meter.Restart();
     open(driver, name);
-    // What is held back until its pictures are read counts until a second after it shows.
-    driver.WaitUntil([] { return App::Current().Get<Unveiling>().IsEmpty(); }, "pictures to be read");
     driver.Wait(1);
-    times.emplace(meter.SlowestCpuMilliseconds(), name);
+    times.emplace(meter.SlowestMilliseconds(), name);
     UIManager::Instance().HideAllPopUp();
     GameScene::Existing() ? LeaveLevel(driver) : driver.Wait(0.5);
   }
@@ -210,7 +208,7 @@ void PrintSlowestServing() {
     meter.Restart();
     constexpr int kMinutes = 4;
     ServeCrowd(driver, kMinutes * 60);
-    Print({"slowest frame, serving the full restaurant", meter.SlowestCpuMilliseconds(), "ms", kFrameTarget,
+    Print({"slowest frame, serving the full restaurant", meter.SlowestMilliseconds(), "ms", kFrameTarget,
            kFrameGoal, fmt::format("{} minutes, saving to disk", kMinutes)});
   }
   std::filesystem::remove_all(saves);

@@ -1,8 +1,19 @@
 #include "bench/FrameMeter.h"
 
-#include "engine/scene/Unveiling.h"
+#include "engine/core/Waiting.h"
+#include "engine/gfx/Assets.h"
+#include "engine/gfx/SpriteLibrary.h"
 
 namespace simmer {
+namespace {
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 FrameMeter::FrameMeter(Driver& driver) : driver_(driver) {
   driver.afterFrame = [this] { EndFrame(); };
@@ -12,6 +23,7 @@ FrameMeter::FrameMeter(Driver& driver) : driver_(driver) {
 void FrameMeter::Restart() {
   cpuTimes_.clear();
   settledCpuTimes_.clear();
+  frameTimes_.clear();
   mostDrawCalls_ = 0;
   StartClocks();
 }
@@ -25,14 +37,15 @@ double FrameMeter::CpuMilliseconds99() const {
 void FrameMeter::EndFrame() {
   mostDrawCalls_ = std::max(mostDrawCalls_, driver_.Running().Prepare().DrawCalls());
   cpuTimes_.push_back(1e3 * (std::clock() - cpuStart_) / CLOCKS_PER_SEC);
-  // A panel's opening lasts from its showing, while it is held back until its pictures are read, up to and
-  // including the frame that it first appears in.
-  const int held = driver_.Running().app.Get<Unveiling>().Count();
-  if (held == 0 && heldBefore_ == 0) settledCpuTimes_.push_back(cpuTimes_.back());
-  heldBefore_ = held;
+  frameTimes_.push_back(1e3 * (ThreadCpuSeconds() - threadStart_ + Waiting::Total() - waitStart_));
+  if (Sprites().Pages().Arrived() == 0) settledCpuTimes_.push_back(cpuTimes_.back());
   StartClocks();
 }
 
-void FrameMeter::StartClocks() { cpuStart_ = std::clock(); }
+void FrameMeter::StartClocks() {
+  cpuStart_ = std::clock();
+  threadStart_ = ThreadCpuSeconds();
+  waitStart_ = Waiting::Total();
+}
 
 }  // namespace simmer

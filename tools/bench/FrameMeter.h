@@ -18,12 +18,13 @@ class FrameMeter {
   /// Forgets the frames so far. Whatever is done from now on counts towards the next one.
   void Restart();
 
-  /// Over all threads, of the frames that show the screen settled. The frames of a panel's opening, from its
-  /// showing while it is held back until its pictures are read up to the frame that it first appears in, are
-  /// left to the slowest frame, which counts every frame.
+  /// Over all threads, of the frames that show the screen settled. The frames that load pictures, as a
+  /// panel's opening does, are left to the slowest frame, which counts every frame.
   double CpuMilliseconds99() const;
-  /// The slowest frame, over all threads: the clock would count the other programs of a busy machine too.
-  double SlowestCpuMilliseconds() const { return cpuTimes_.empty() ? 0 : std::ranges::max(cpuTimes_); }
+  /// The slowest frame on the thread that makes it: its own CPU time and the time it waited for other
+  /// threads. What other threads do meanwhile delays no frame, and the clock on the wall would count the
+  /// other programs of a busy machine too.
+  double SlowestMilliseconds() const { return frameTimes_.empty() ? 0 : std::ranges::max(frameTimes_); }
   int MostDrawCalls() const { return mostDrawCalls_; }
 
  private:
@@ -32,10 +33,11 @@ class FrameMeter {
 
   Driver& driver_;
   std::clock_t cpuStart_ = 0;
+  double threadStart_ = 0;
+  double waitStart_ = 0;
   std::vector<double> cpuTimes_;
   std::vector<double> settledCpuTimes_;
-  /// How many panels were held back at the end of the last frame.
-  int heldBefore_ = 0;
+  std::vector<double> frameTimes_;
   int mostDrawCalls_ = 0;
 };
 

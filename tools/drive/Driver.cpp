@@ -9,7 +9,6 @@
 #include "engine/data/MemoryDatabase.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/Compositor.h"
-#include "engine/scene/Unveiling.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/SaveFolder.h"
 #include "ui/panels/UIBase.h"
@@ -26,6 +25,9 @@ std::unique_ptr<SdlGraphics> MakeGraphics(const DriverOptions& options) {
   if (options.window) return std::make_unique<SdlGraphics>(*options.window);
   return std::make_unique<SdlGraphics>(options.screen.x, options.screen.y);
 }
+
+/// The most frames a tap waits, where frames are drawn, for what it aims at to show.
+constexpr int kFramesToShow = 30;
 
 /// A comment starts at a '#' that opens a word: host answers hold others.
 std::string_view WithoutComment(std::string_view line) {
@@ -152,7 +154,20 @@ void Driver::Tap(Node& node) {
   for (Node* above = node.Parent(); above; above = above->Parent()) {
     if (auto* scroll = above->TryGet<ScrollView>()) scroll->Reveal(node);
   }
-  TapScreen(TapPoint(node));
+  // Where frames are drawn, a panel that has just opened takes presses once a frame has shown it plainly,
+  // as a player taps what they see.
+  const Compositor& compositor = Running().app.Get<Compositor>();
+  for (int frames = 0;; ++frames) {
+    const bool last = !compositor.IsDrawing() || frames == kFramesToShow;
+    try {
+      const Vec2 point = TapPoint(node);
+      const auto hit = Running().app.Get<Compositor>().TargetAt(point);
+      if (!hit || hit->interactable || last) return TapScreen(point);
+    } catch (const EngineError&) {
+      if (last) throw;
+    }
+    Frame();
+  }
 }
 
 void Driver::TapScreen(Vec2 point) {
@@ -164,14 +179,7 @@ void Driver::TapScreen(Vec2 point) {
   board.Check();
 }
 
-void Driver::Show() {
-  // A panel held back until its pictures are read appears within a few drawn frames: a picture shows it.
-  while (!Running().app.Get<Unveiling>().IsEmpty()) {
-    Frame();
-    Running().Prepare();
-  }
-  graphics_->Present(Running().Prepare());
-}
+void Driver::Show() { graphics_->Present(Running().Prepare()); }
 
 void Driver::Resize(Vec2 screen) {
   options.screen = screen;

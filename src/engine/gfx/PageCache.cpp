@@ -1,43 +1,47 @@
 #include "engine/gfx/PageCache.h"
 
+#include <algorithm>
+
 #include "engine/gfx/TexturePage.h"
 
 namespace simmer {
 namespace {
 
-/// A page takes twice its size while it is decoded, so only two are under way at a time: a third raised the
-/// peak by a megabyte or two and sped up no first opening.
-constexpr int kUnderWay = 2;
-/// How long pages that came for something held back are kept after it is shown, while its pop-in begins.
-constexpr size_t kComingFrames = 6;
+int Pixels(const PageCache::Page& page) { return page->slot.width * page->slot.height; }
+
+std::vector<PageCache::Page> Missing(std::span<const PageCache::Page> pages) {
+  std::vector<PageCache::Page> missing;
+  for (const PageCache::Page& page : pages) {
+    if (!page->IsLoaded() && std::ranges::find(missing, page) == missing.end()) missing.push_back(page);
+  }
+  return missing;
+}
 
 }  // namespace
 
-void PageCache::Prepare(std::span<const Page> shown, std::span<const Page> coming) {
-  std::vector<Page> missing;
-  std::ranges::remove_copy_if(shown, std::back_inserter(missing), &TexturePage::IsLoaded);
-  std::vector<Page> later;
-  for (const Page& page : coming) {
-    if (!page->IsLoaded() && std::ranges::find(missing, page) == missing.end() &&
-        std::ranges::find(later, page) == later.end())
-      later.push_back(page);
+void PageCache::Prepare(std::span<const Page> shown, std::span<const Page> ahead) {
+  const std::vector<Page> missing = Missing(shown);
+  std::vector<Page> later = covered_ ? missing : std::vector<Page>{};
+  for (const Page& page : Missing(ahead)) {
+    if (std::ranges::find(missing, page) == missing.end()) later.push_back(page);
   }
   // Pages that come in make room for themselves first: a screen that brings many keeps fewer of the last.
   int arriving = 0;
-  for (const Page& page : missing) arriving += page->slot.width * page->slot.height;
-  for (const Page& page : later) arriving += page->slot.width * page->slot.height;
-  // What came for the last few frames is kept too: what it came for may begin to show only now.
-  lastComing_.emplace_front(coming.begin(), coming.end());
-  if (lastComing_.size() > kComingFrames) lastComing_.pop_back();
+  for (const Page& page : later) arriving += Pixels(page);
+  for (const Page& page : covered_ ? std::span<const Page>{} : missing) arriving += Pixels(page);
   std::vector<Page> inUse(shown.begin(), shown.end());
-  for (const std::vector<Page>& came : lastComing_) inUse.insert(inUse.end(), came.begin(), came.end());
+  inUse.insert(inUse.end(), ahead.begin(), ahead.end());
   ReleaseIdle(inUse, kIdlePixels - arriving);
   waited_ = 0;
-  unread_ = 0;
+  unreadPixels_ = 0;
+  const auto count = [&] {
+    arrived_ = static_cast<int>(std::ranges::count_if(missing, &TexturePage::IsLoaded) +
+                                std::ranges::count_if(later, &TexturePage::IsLoaded));
+  };
   if (covered_) {
-    missing.insert(missing.end(), later.begin(), later.end());
-    LoadWhenRead(missing);
-    unread_ = static_cast<int>(std::ranges::count_if(missing, std::not_fn(&TexturePage::IsLoaded)));
+    LoadWhenRead(later);
+    count();
+    for (const Page& page : later) unreadPixels_ += page->IsLoaded() ? 0 : Pixels(page);
     // Changes to what is in place go in at once: the cover itself may show them.
     for (const Page& page : shown) {
       if (page->IsLoaded()) page->Load();
@@ -45,30 +49,45 @@ void PageCache::Prepare(std::span<const Page> shown, std::span<const Page> comin
     return;
   }
   LoadNow(missing);
-  LoadWhenRead(later);
   for (const Page& page : shown) page->Load();
-}
-
-bool PageCache::Reads(const Page& page) const {
-  return std::ranges::find(passing_, page) != passing_.end() || std::ranges::find(kept_, page) != kept_.end();
+  LoadWhenRead(later);
+  count();
 }
 
 void PageCache::LoadNow(std::span<const Page> pages) {
-  std::vector<Page> missing;
-  std::ranges::remove_copy_if(pages, std::back_inserter(missing), &TexturePage::IsLoaded);
-  waited_ += static_cast<int>(std::ranges::count_if(missing, [&](const Page& page) { return Reads(page); }));
-  for (int next = 0; next < std::ssize(missing); ++next) {
-    for (const Page& page : missing | std::views::drop(next) | std::views::take(kUnderWay)) page->Prefetch();
-    missing[next]->Load();
+  std::vector<Page> left = Missing(pages);
+  waited_ += static_cast<int>(std::ssize(left));
+  while (!left.empty()) {
+    // What is read goes in first; else this thread reads one that no other has started on, while others
+    // start on the rest; else it waits for the first.
+    auto next = std::ranges::find_if(left, &TexturePage::IsRead);
+    if (next == left.end()) next = std::ranges::find_if_not(left, &TexturePage::IsReading);
+    const Page page = next == left.end() ? left.front() : *next;
+    std::erase(left, page);
+    Foresee(left, kUnderWay);
+    page->Load();
+  }
+}
+
+void PageCache::Foresee(std::span<const Page> pages, int most) {
+  const auto underWay = [&] {
+    return std::ranges::count_if(passing_, [](const Page& page) { return page->IsReading(); });
+  };
+  int reading = static_cast<int>(underWay());
+  for (const Page& page : pages) {
+    if (reading >= most) return;
+    if (page->IsLoaded() || page->IsReading()) continue;
+    page->Prefetch();
+    ++reading;
   }
 }
 
 void PageCache::LoadWhenRead(std::span<const Page> missing) {
-  // One at a time, so that a frame's work over all threads stays that of about one thread.
+  Foresee(missing);
   for (const Page& page : missing) {
-    if (!page->Prefetch()) return;
-    page->Load();
+    if (page->IsRead()) page->Load();
   }
+  Foresee(missing);
 }
 
 void PageCache::ReleaseIdle(std::span<const Page> shown, int room) {
@@ -76,7 +95,7 @@ void PageCache::ReleaseIdle(std::span<const Page> shown, int room) {
   int idlePixels = 0;
   for (const Page& idle : std::ranges::stable_partition(passing_, isShown)) {
     if (!idle->IsLoaded()) continue;
-    idlePixels += idle->slot.width * idle->slot.height;
+    idlePixels += Pixels(idle);
     if (idlePixels > room) idle->Release();
   }
 }

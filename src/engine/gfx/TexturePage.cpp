@@ -6,6 +6,9 @@
 #include <cstring>
 #include <span>
 
+#include "engine/core/Log.h"
+#include "engine/core/Waiting.h"
+
 namespace simmer {
 namespace {
 
@@ -150,7 +153,7 @@ constexpr int kBandGap = 64;
 void TexturePage::Load() {
   if (!IsLoaded()) {
     // A page that is in place already is read again only for its small copy.
-    const Pixels pixels = prefetched_.valid() ? prefetched_.get() : Read(WantsHalf());
+    const Pixels pixels = ReadOrClear(WantsHalf());
     if (!loaded_) {
       Write(slot, pixels.full);
       readWidth_ = pixels.full.width;
@@ -259,7 +262,10 @@ void TexturePage::Release() {
 
 void TexturePage::Move(TextureSlot full, std::optional<TextureSlot> half, float scale) {
   // Pixels under way are for the old size, and waiting for them keeps their thread off the slots.
-  if (prefetched_.valid()) prefetched_.wait();
+  if (prefetched_.valid()) {
+    const Waiting waiting;
+    prefetched_.wait();
+  }
   prefetched_ = {};
   slot = std::move(full);
   halfSlot = std::move(half);
@@ -269,11 +275,30 @@ void TexturePage::Move(TextureSlot full, std::optional<TextureSlot> half, float 
 }
 
 bool TexturePage::Prefetch() {
-  if (IsLoaded()) return true;
+  if (IsLoaded() || broken_) return true;
   if (!prefetched_.valid()) {
     prefetched_ = std::async(std::launch::async, [this, withHalf = WantsHalf()] { return Read(withHalf); });
   }
   return prefetched_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+TexturePage::Pixels TexturePage::ReadOrClear(bool withHalf) {
+  if (!broken_) {
+    try {
+      if (!prefetched_.valid()) return Read(withHalf);
+      if (!IsRead()) {
+        const Waiting waiting;
+        prefetched_.wait();
+      }
+      return prefetched_.get();
+    } catch (const std::exception& error) {
+      Log("{}: the page shows empty", error.what());
+      broken_ = true;
+    }
+  }
+  Pixels pixels{Bitmap::Filled(slot.width, slot.height)};
+  if (withHalf) pixels.half = Bitmap::Filled(halfSlot->width, halfSlot->height);
+  return pixels;
 }
 
 TexturePage::Pixels TexturePage::Read(bool withHalf) const {

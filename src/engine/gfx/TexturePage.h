@@ -24,6 +24,7 @@ class TexturePage {
   bool IsLoaded() const { return loaded_ && (halfLoaded_ || !WantsHalf()); }
   /// Told of each of its slots, by reference, that a frame draws from.
   void Want(const TextureSlot& drawn) { halfWanted_ |= halfSlot && &drawn == &*halfSlot; }
+  /// A page that cannot be read is logged once and shows nothing from then on.
   void Load();
   /// Frees its sheets, which it must have to itself. The next Load() reads the pixels again.
   void Release();
@@ -33,6 +34,13 @@ class TexturePage {
   void Update(int x, int y, Bitmap bitmap) { patches_.push_back({x, y, std::move(bitmap)}); }
   /// Reads the pixels on another thread. True once Load() need not wait for them.
   bool Prefetch();
+  /// Whether its pixels are being read on another thread, or have been and wait for Load().
+  bool IsReading() const { return prefetched_.valid(); }
+  /// Whether Load() would find its pixels read, or find that they cannot be.
+  bool IsRead() const {
+    return broken_ || (prefetched_.valid() &&
+                       prefetched_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+  }
   /// Moves the page to other slots, `scale` times the size of its pixels as they are read. It is read again
   /// at the next Load(), and its old sheets go once nothing else holds them.
   void Move(TextureSlot full, std::optional<TextureSlot> half, float scale);
@@ -56,6 +64,8 @@ class TexturePage {
 
   bool WantsHalf() const { return halfSlot && halfWanted_; }
   Pixels Read(bool withHalf) const;
+  /// Read's pixels, or clear ones when they cannot be read.
+  Pixels ReadOrClear(bool withHalf);
   void Apply(std::vector<Patch> patches);
 
   const std::function<Bitmap()> read_;
@@ -69,6 +79,8 @@ class TexturePage {
   bool loaded_ = false;
   bool halfLoaded_ = false;
   bool halfWanted_;
+  /// Its pixels could not be read.
+  bool broken_ = false;
   float scale_ = 1;
 };
 

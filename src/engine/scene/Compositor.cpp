@@ -1,11 +1,12 @@
 #include "engine/scene/Compositor.h"
 
-#include "engine/gfx/DrawList.h"
+#include "engine/gfx/Assets.h"
+#include "engine/gfx/Font.h"
+#include "engine/gfx/SpriteLibrary.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Stage.h"
-#include "engine/scene/Unveiling.h"
 
 namespace simmer {
 
@@ -15,11 +16,7 @@ void Compositor::Collect(Node& node, Entry entry) {
   entry.order = node.order.value_or(entry.order);
   entry.depth = node.depth.value_or(entry.depth);
   if (const CanvasGroup* group = node.group_) {
-    // What is held back is drawn as it will first show: its own fade has not begun.
-    if (const int held = unveiling_->IsEmpty() ? -1 : unveiling_->IndexOf(node); held >= 0)
-      entry.held = held;
-    else
-      entry.alpha *= std::clamp(group->alpha, 0.f, 1.f);
+    entry.alpha *= std::clamp(group->alpha, 0.f, 1.f);
     entry.interactable &= group->interactable;
     entry.blocksRaycasts &= group->blocksRaycasts;
     if (entry.alpha == 0 && !entry.blocksRaycasts) return;
@@ -33,7 +30,6 @@ void Compositor::Collect(Node& node, Entry entry) {
 
 const std::vector<Compositor::Entry>& Compositor::Compose() {
   Scenes().FlushLayout();
-  unveiling_ = &App::Current().Get<Unveiling>();
   collected_.clear();
   Collect(Scenes().Kept(), {});
   Collect(Scenes().Root(), {});
@@ -52,8 +48,13 @@ std::optional<Compositor::Entry> Compositor::TargetAt(Vec2 screen) {
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     const PointerTarget* target = entry->node->pointerTarget_;
     if (!target || !target->IsEnabled() || !entry->blocksRaycasts) continue;
+    const float seen = SeenAlpha(*entry);
+    if (seen == 0) continue;
     const Vec2 world = entry->camera->ScreenToWorld(screen);
-    if ((!entry->clip || entry->clip->Contains(world)) && target->Covers(world)) return *entry;
+    if ((entry->clip && !entry->clip->Contains(world)) || !target->Covers(world)) continue;
+    Entry hit = *entry;
+    hit.interactable &= seen >= kSeenAlpha;
+    return hit;
   }
   return std::nullopt;
 }
@@ -64,7 +65,7 @@ std::span<const Compositor::Entry> Compositor::Seen(const std::vector<Entry>& en
   const Camera* camera = nullptr;
   Affine view;
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    if (entry->held >= 0 || entry->alpha < 1 || entry->clip) continue;
+    if (entry->alpha < 1 || entry->clip) continue;
     if (std::exchange(camera, entry->camera) != entry->camera) view = viewport * camera->WorldToScreen();
     for (const Graphic* graphic : entry->node->graphics_) {
       if (graphic->IsEnabled() && graphic->Hides(view, list.Viewport()))
@@ -74,7 +75,16 @@ std::span<const Compositor::Entry> Compositor::Seen(const std::vector<Entry>& en
   return entries;
 }
 
-void Compositor::Draw(DrawList& list, std::span<DrawList> held, DrawList* hidden) {
+// The frame under way is drawn at its end: a press in it was aimed at the frame before.
+bool Compositor::IsDrawing() const { return drawnFrame_ >= App::Current().FrameCount() - 1; }
+
+float Compositor::SeenAlpha(const Entry& entry) const {
+  if (!IsDrawing()) return 1;
+  const auto shown = std::ranges::lower_bound(shown_, entry.node, {}, &std::pair<const Node*, float>::first);
+  return shown != shown_.end() && shown->first == entry.node ? shown->second : 0;
+}
+
+void Compositor::Draw(DrawList& list, DrawList* ahead, bool covered) {
   const Affine viewport = Affine::Of(list.Viewport().min);
   const Camera* camera = nullptr;
   Affine view;
@@ -83,16 +93,48 @@ void Compositor::Draw(DrawList& list, std::span<DrawList> held, DrawList* hidden
   const std::span<const Entry> seen = Seen(entries, list);
   for (const Entry& entry : entries) {
     const bool isSeen = &entry >= seen.data();
-    if (entry.alpha == 0 || entry.held >= std::ssize(held) || (!isSeen && !hidden)) continue;
-    DrawList& into = !isSeen ? *hidden : entry.held < 0 ? list : held[entry.held];
+    // What is shown but not faded in yet is about to show, as a panel is in its first frame.
+    const bool coming = entry.alpha == 0;
+    if (isSeen ? coming && !ahead : !covered || !ahead) continue;
+    DrawList& into = isSeen && !coming ? list : *ahead;
+    const float alpha = coming ? 1 : entry.alpha;
     if (std::exchange(camera, entry.camera) != entry.camera) view = viewport * camera->WorldToScreen();
     into.SetClip(entry.clip ? std::optional(view.Bounds(*entry.clip)) : std::nullopt);
     for (Graphic* graphic : entry.node->graphics_) {
-      const Color color = graphic->color.WithAlpha(graphic->color.a * entry.alpha);
+      const Color color = graphic->color.WithAlpha(graphic->color.a * alpha);
       if (!graphic->IsEnabled() || color.a <= 0) continue;
       App::Current().Guard([&] { graphic->Draw({into, view * entry.node->ToWorld(), view, color}); });
     }
   }
+  shown_.clear();
+  for (const Entry& entry : seen) {
+    if (entry.alpha > 0 && entry.node->pointerTarget_) shown_.emplace_back(entry.node, entry.alpha);
+  }
+  std::ranges::sort(shown_);
+  drawnFrame_ = App::Current().FrameCount();
+}
+
+const DrawList& Compositor::DrawFrame(Rect screen, Rect area,
+                                      const std::function<void(DrawList&)>& underlay) {
+  // Under a cover, what it hides is drawn apart, so that its pictures are read before it shows; and so is
+  // what is about to show.
+  const bool covered = Sprites().Pages().IsCovered();
+  for (bool first = true; first || GameFont().DrawAgain(); first = false) {
+    // Cleared first, so that no list holds on to the glyph page when it starts anew.
+    frame_.SetViewport(screen);
+    ahead_.SetViewport(screen);
+    GameFont().BeginFrame(first);
+    underlay(frame_);
+    frame_.Narrow(area);
+    ahead_.Narrow(area);
+    Draw(frame_, &ahead_, covered);
+  }
+  return frame_;
+}
+
+const DrawList& Compositor::PrepareFrame() {
+  Sprites().Pages().Prepare(frame_.Pages(), ahead_.Pages());
+  return frame_;
 }
 
 }  // namespace simmer

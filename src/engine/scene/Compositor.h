@@ -1,11 +1,9 @@
 #pragma once
 
+#include "engine/gfx/DrawList.h"
 #include "engine/scene/Camera.h"
 
 namespace simmer {
-
-class DrawList;
-class Unveiling;
 
 /// Puts the active nodes in the order they appear on screen. Drawing and pointing both go by it.
 class Compositor {
@@ -22,27 +20,50 @@ class Compositor {
     bool blocksRaycasts = true;
     /// In the world.
     std::optional<Rect> clip;
-    /// Which hold of `Unveiling` it is under, or -1.
-    int held = -1;
   };
 
   /// Back to front; valid until the next call.
   const std::vector<Entry>& Compose();
-  /// The frontmost entry that catches a press at the screen point.
+  /// How opaque what shows must have been drawn for a press on it to count: fainter, as a panel is in the
+  /// first frames of its fade, it catches the press but is not pressed.
+  static constexpr float kSeenAlpha = 0.5f;
+
+  /// The frontmost entry that catches a press at the screen point. Where frames are drawn, it is found among
+  /// what the last one showed: a panel shown since, not yet seen, lets the press through to what is seen, and
+  /// one drawn fainter than kSeenAlpha is not `interactable`.
   std::optional<Entry> TargetAt(Vec2 screen);
-  /// What is held back until its pictures are in memory goes into `held` instead, one list for each hold, as
-  /// it will first show; without a list it is not drawn. What a picture that fills the screen hides goes into
-  /// `hidden`, if there is one.
-  void Draw(DrawList& list, std::span<DrawList> held = {}, DrawList* hidden = nullptr);
+  /// Whether the last frame was drawn, so that presses go by what it showed.
+  bool IsDrawing() const;
+  /// What is shown but has not faded in yet, as a panel in its first frame, goes into `ahead`, if there is
+  /// one, so that its pictures are read before they show; and so does what a picture that fills the screen
+  /// hides, while it is `covered`.
+  void Draw(DrawList& list, DrawList* ahead = nullptr, bool covered = false);
+
+  /// The frame as it is to be shown on a screen of `screen` pixels, of which the game fills `area`, over
+  /// what `underlay` puts in the list first. A frame whose new text finds no room on the glyph page beside
+  /// the old is drawn again, once the page starts anew. It needs no graphics device.
+  const DrawList& DrawFrame(Rect screen, Rect area, const std::function<void(DrawList&)>& underlay);
+  /// The last frame drawn, with the pictures it shows in memory: those missing are read in this frame,
+  /// several at a time. Those of what is about to show, and while the screen is covered those of what the
+  /// cover hides, are read on other threads over the frames before, and only those that are read are loaded.
+  const DrawList& PrepareFrame();
 
  private:
   void Collect(Node& node, Entry inherited);
   /// The entries from the frontmost one that hides all of the list's viewport.
   std::span<const Entry> Seen(const std::vector<Entry>& entries, const DrawList& list) const;
+  /// How opaque the entry showed in the last frame drawn: 0 if it did not, 1 where frames are not drawn.
+  float SeenAlpha(const Entry& entry) const;
 
-  const Unveiling* unveiling_ = nullptr;
   std::vector<Entry> collected_;
   std::vector<Entry> composed_;
+  DrawList frame_;
+  /// What is about to show, and what a cover hides while it is closed.
+  DrawList ahead_;
+  /// The nodes that take presses that the last frame drawn showed, in order of address, with their opacity,
+  /// and the frame it was.
+  std::vector<std::pair<const Node*, float>> shown_;
+  std::int64_t drawnFrame_ = -2;
 };
 
 }  // namespace simmer

@@ -39,13 +39,6 @@ void Gamepanel_target::TargetSetting(int level, Action Oncomplete) {
 }
 
 Routine Gamepanel_target::Slide(Action onComplete) {
-  if (IsHeldBack()) {
-    // Held back, it stands where it slides to, so that what it shows is read; it slides in once it may be
-    // seen.
-    Main->SetAnchoredPosition({});
-    co_await Until([this] { return !IsHeldBack(); });
-    Main->SetAnchoredPosition({0, hidePos});
-  }
   tween::MoveAnchored(*Main, {}, kSlideSeconds).Eased(Ease::OutBack);
   co_await Seconds(kSecondsUntilExit);
   tween::MoveAnchored(*Main, {0, hidePos}, kSlideSeconds).Eased(Ease::InBack);

@@ -4,7 +4,6 @@
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Stage.h"
-#include "engine/scene/Unveiling.h"
 #include "engine/time/Tween.h"
 
 namespace simmer {
@@ -15,27 +14,16 @@ namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kHoldSeconds = 0.35f;
-constexpr float kHeldCover = 0.1f;
+/// How dark a panel's dimmer is.
+constexpr float kDimmerAlpha = 0.8f;
+/// The most frames the closed cover waits, past its hold, for what it hides to be read.
+constexpr int kMostFramesForPictures = 30;
 
 }  // namespace
 
 void LoadingPanel::Awake() {
   UIBase::Awake();
   SetCover(0);
-}
-
-void LoadingPanel::Show() {
-  UIBase::Show();
-  if (!IsHeldBack()) return;
-  // Posed partly closed while it is held back, so that the pictures read for it are those it soon shows: its
-  // doors in sight, and its seal small enough to want their small copies.
-  heldCover_ = Mask_Image->color.a;
-  Pose(kHeldCover);
-}
-
-void LoadingPanel::PopIn() {
-  if (heldCover_) Pose(*std::exchange(heldCover_, std::nullopt));
-  UIBase::PopIn();
 }
 
 void LoadingPanel::OnDisable() {
@@ -56,8 +44,8 @@ void LoadingPanel::SetLoadingInfo(std::string sceneName, Action callback) {
 Routine LoadingPanel::Run(std::string sceneName, std::function<void(int)> onStage) {
   const int run = ++runCount_;
   onStage(kClosing);
-  co_await Until([this] { return !IsHeldBack(); });
-  if (run != runCount_) co_return;
+  // Taking over from a panel's dimmer, the mask is as dark from the start, while the doors close.
+  darkest_ = std::max(darkest_, TakenOver() * kDimmerAlpha);
   ShowMask();
   co_await Seconds(kFadeSeconds);
   if (run != runCount_) co_return;
@@ -65,8 +53,11 @@ Routine LoadingPanel::Run(std::string sceneName, std::function<void(int)> onStag
   Scenes().Load(sceneName);
   onStage(kLoading);
   co_await Seconds(kHoldSeconds);
-  // Where frames are drawn, the new scene's pictures are read under the cover first.
-  co_await Until(App::Current().Get<Unveiling>().CoverMayLift(Sprites().Pages()));
+  // Where frames are drawn, the new scene's pictures are read under the cover meanwhile; it opens once what
+  // is left of them loads within a frame, or after a bound in frames.
+  co_await Until([frames = 0]() mutable {
+    return Sprites().Pages().UnreadFitsAFrame() || ++frames > kMostFramesForPictures;
+  });
   if (run != runCount_) co_return;
 
   HideMask();
@@ -81,18 +72,15 @@ void LoadingPanel::FadeMask(float cover) {
 }
 
 void LoadingPanel::SetCover(float cover) {
-  Pose(cover);
-  // Under the closed cover, the new scene's pictures load over several frames.
-  Sprites().Pages().SetCovered(cover >= 1);
-}
-
-void LoadingPanel::Pose(float cover) {
-  Mask_Image->color = Color::Hex(0x000000, cover);
+  if (cover >= 1) darkest_ = 0;
+  Mask_Image->color = Color::Hex(0x000000, std::max(cover, darkest_));
   // A mirrored door slides the other way.
   for (const Ref<Node>& door : doors)
     door->SetAnchoredPosition({(cover - 1) * door->Size().x * door->Scale().x, 0});
   seal->SetScale(cover);
   seal->Group().alpha = cover;
+  // Under the closed cover, the new scene's pictures load over several frames.
+  Sprites().Pages().SetCovered(cover >= 1);
 }
 
 }  // namespace simmer

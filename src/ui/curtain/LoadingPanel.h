@@ -20,7 +20,6 @@ class LoadingPanel : public UIBase {
   void SetLoadingInfo(std::string sceneName, std::function<void(int)> onStage = {});
   /// Loads the scene at once, uncovered. The callback is only kept.
   void SetLoadingInfo(std::string sceneName, Action callback);
-  void Show() override;
   void ShowMask() { FadeMask(1); }
   void HideMask() { FadeMask(0); }
 
@@ -35,19 +34,16 @@ class LoadingPanel : public UIBase {
  protected:
   void Awake() override;
   void OnDisable() override;
-  void PopIn() override;
 
  private:
   Routine Run(std::string sceneName, std::function<void(int)> onStage);
   void FadeMask(float cover);
   void SetCover(float cover);
-  /// Places the mask, doors and seal as `cover` would, leaving the pictures of what is under it alone.
-  void Pose(float cover);
 
   Job fade_;
   int runCount_ = 0;
-  /// Where the cover stood when it was held back, posed closed.
-  std::optional<float> heldCover_;
+  /// The least the mask covers while it closes.
+  float darkest_ = 0;
 };
 
 }  // namespace simmer

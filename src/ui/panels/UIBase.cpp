@@ -1,7 +1,6 @@
 #include "ui/panels/UIBase.h"
 
 #include "engine/fx/Animator.h"
-#include "engine/scene/Unveiling.h"
 
 namespace simmer {
 namespace {
@@ -13,7 +12,14 @@ constexpr int kBodyIndex = 1;
 /// Every panel of the run, so that one hide cannot speak for the others.
 struct Panels {
   std::vector<Ref<UIBase>> all;
+  /// The frame in which popups last hid, and how opaque the most opaque of them was.
+  std::int64_t hiddenFrame = -2;
+  float hiddenAlpha = 0;
 };
+
+/// Whether a hide in `frame` is recent enough for a popup shown now to take over from it: the next panel of
+/// a chain shows in the frame of the hide, or in the one after.
+bool IsRecent(std::int64_t frame) { return frame >= App::Current().FrameCount() - 1; }
 
 }  // namespace
 
@@ -33,11 +39,18 @@ void UIBase::Show() {
   SetActive(true);
   transition_.Stop();
   canvasGroup->interactable = canvasGroup->blocksRaycasts = true;
-  if (canvasGroup->alpha > 0) return PopIn();
-  // Out of sight, it is held back until its pictures are read, so that it pops in whole and on time. Those
-  // are read as its body opens, small at first.
-  PlayBodyState("Open");
-  App::Current().Get<Unveiling>().Hold(GetNode(), [this] { PopIn(); });
+  shownFrame_ = App::Current().FrameCount();
+  takenOver_ = 0;
+  if (const Panels& panels = App::Current().Get<Panels>();
+      type == UIType::PopUp && IsRecent(panels.hiddenFrame))
+    TakeOver(panels.hiddenAlpha);
+  PopIn();
+}
+
+void UIBase::TakeOver(float alpha) {
+  // What covered the scene goes on covering it: this panel's dimmer starts where the other's was.
+  takenOver_ = std::max(takenOver_, alpha);
+  canvasGroup->alpha = std::max(canvasGroup->alpha, alpha);
 }
 
 void UIBase::PopIn() {
@@ -45,10 +58,19 @@ void UIBase::PopIn() {
   PlayBodyState("Open");
 }
 
-bool UIBase::IsHeldBack() const { return App::Current().Get<Unveiling>().IsHeld(GetNode()); }
-
 void UIBase::Hide() {
-  App::Current().Get<Unveiling>().Drop(GetNode());
+  if (type == UIType::PopUp && canvasGroup->alpha > 0 && canvasGroup->blocksRaycasts) {
+    Panels& panels = App::Current().Get<Panels>();
+    const float alpha = canvasGroup->alpha;
+    panels.hiddenAlpha = IsRecent(panels.hiddenFrame) ? std::max(panels.hiddenAlpha, alpha) : alpha;
+    panels.hiddenFrame = App::Current().FrameCount();
+    // A popup that showed just before takes over as well.
+    for (UIBase* panel : panels.all) {
+      if (panel && panel != this && panel->type == UIType::PopUp && IsRecent(panel->shownFrame_) &&
+          panel->CatchesTaps())
+        panel->TakeOver(alpha);
+    }
+  }
   HideCanvasGroup(&GetNode());
   PlayBodyState("Close");
   transition_.Stop();
@@ -58,7 +80,7 @@ void UIBase::Hide() {
 bool UIBase::IsShowing() const {
   if (!GetNode().IsActive() || GetNode().IsDoomed()) return false;
   const CanvasGroup& group = GetNode().Group();
-  return group.alpha > 0 || (group.blocksRaycasts && (transition_.IsRunning() || IsHeldBack()));
+  return group.alpha > 0 || (group.blocksRaycasts && transition_.IsRunning());
 }
 
 bool UIBase::CatchesTaps() const {

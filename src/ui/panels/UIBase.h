@@ -20,10 +20,8 @@ class UIBase : public GetOjbectBace {
   virtual void Refresh() {}
   virtual void Hide();
 
-  /// Whether it is on screen, fading in or held back until its pictures are read.
+  /// Whether it is on screen or fading in.
   bool IsShowing() const;
-  /// Shown, but not drawn yet: its pictures are being read, and its pop-in starts once they are.
-  bool IsHeldBack() const;
   /// Shown and catching presses, as a panel is from its show to its hide.
   bool CatchesTaps() const;
   /// Whether any panel does: the level's board takes no taps meanwhile.
@@ -35,16 +33,22 @@ class UIBase : public GetOjbectBace {
 
  protected:
   void Awake() override;
-  /// The fade and the body's opening, once it may be seen.
-  virtual void PopIn();
+  /// The fade and the body's opening.
+  void PopIn();
+  /// How opaque the popup that this one took over from was, as one panel of a chain followed another in the
+  /// frame of its hide or the next: 0 when it took over from none.
+  float TakenOver() const { return takenOver_; }
 
   Ref<CanvasGroup> canvasGroup;
 
  private:
   void PlayBodyState(std::string_view state) const;
+  void TakeOver(float alpha);
 
   /// The fade after a show or the turn-off after a hide; each replaces the other.
   Job transition_;
+  std::int64_t shownFrame_ = -2;
+  float takenOver_ = 0;
 };
 
 }  // namespace simmer

@@ -95,7 +95,7 @@ TEST_F(PageCacheTest, FramesUnderACoverShareTheReadingAndWaitForNone) {
   Show({a, b, c, d});
   EXPECT_EQ(loaded(), "....");
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_LE(reads, 1) << "one page is read at a time";
+  EXPECT_LE(reads, PageCache::kReadAhead) << "pages are read ahead only a few at a time, on other threads";
   open.set_value();
   for (int frame = 0; frame < 1000 && loaded() != "xxxx"; ++frame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -120,9 +120,9 @@ TEST_F(PageCacheTest, FramesUnderACoverShareTheReadingAndWaitForNone) {
   EXPECT_EQ(Marks({a, e}), "xx");
 }
 
-// A page read takes twice its size until it is shrunk, so a frame that waits for many reads them two at a
-// time.
-TEST_F(PageCacheTest, AFrameThatWaitsReadsItsPagesTwoAtATime) {
+// A page read takes twice its size until it is shrunk, so a frame that waits for many reads only a few at a
+// time: on other threads, and one on its own.
+TEST_F(PageCacheTest, AFrameThatWaitsReadsAFewOfItsPagesAtATime) {
   std::atomic<int> reading = 0, most = 0;
   const auto read = [&] {
     const int now = ++reading;
@@ -135,7 +135,26 @@ TEST_F(PageCacheTest, AFrameThatWaitsReadsItsPagesTwoAtATime) {
   for (int page = 0; page < 6; ++page) frame.push_back(NewPage(false, read));
   Show(frame);
   EXPECT_EQ(cache.Waited(), 6);
-  EXPECT_LE(most, 2);
+  EXPECT_LE(most, PageCache::kUnderWay + 1);
+  EXPECT_GE(most, 2) << "the frame's own thread reads as the others do";
+}
+
+// Random bytes, a cut file, an empty one: each costs its own page, once, and the frame goes on.
+TEST_F(PageCacheTest, APageThatCannotBeReadShowsEmptyAndIsTriedOnce) {
+  int reads = 0;
+  const auto broken = [&]() -> Bitmap {
+    ++reads;
+    throw std::runtime_error("Atlases/broken.webp: not a picture");
+  };
+  const Page bad = NewPage(false, broken), good = NewPage();
+  EXPECT_NO_THROW(Show({bad, good}));
+  EXPECT_EQ(Marks({bad, good}), "xx");
+  cache.SetCovered(true);
+  bad->Release();
+  EXPECT_NO_THROW(Show({bad}));
+  EXPECT_NO_THROW(Show({bad}));
+  EXPECT_EQ(Marks({bad}), "x");
+  EXPECT_EQ(reads, 1);
 }
 
 }  // namespace

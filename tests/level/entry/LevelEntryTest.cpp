@@ -1,6 +1,5 @@
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/TexturePage.h"
-#include "engine/scene/Unveiling.h"
 #include "engine/ui/InputField.h"
 #include "level/LevelTest.h"
 #include "level/entry/GameLevelState.h"
@@ -11,6 +10,7 @@
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "support/TempFolder.h"
+#include "ui/curtain/LoadingPanel.h"
 #include "ui/panels/UIManager.h"
 
 namespace simmer {
@@ -42,30 +42,31 @@ TEST_F(LevelEntryTest, TheStartPanelStartsPlayEvenRightAfterAnotherEntry) {
   EXPECT_TRUE(MainGameMgr::Instance().IsRunningGameScense.Get());
 }
 
+// However slowly pictures are read here, the curtain opens within a bound in frames, on a whole frame.
 TEST_F(LevelEntryTest, TheLevelsPicturesLoadUnderTheCurtainAndItOpensOnAWholeFrame) {
   LaunchInRestaurant(1);
-  std::optional<int> waitedOnFirstFrame;
-  int mostWaited = 0;
-  bool whole = false;
+  int frames = 0;
+  std::optional<int> levelFrame;
+  bool whole = true;
   game.afterFrame = [&] {
+    ++frames;
     const DrawList& frame = game.Running().Prepare();
-    if (GameScene::Existing() && !waitedOnFirstFrame) waitedOnFirstFrame = Sprites().Pages().Waited();
-    mostWaited = std::max(mostWaited, Sprites().Pages().Waited());
-    whole = std::ranges::all_of(frame.Pages(), &TexturePage::IsLoaded);
+    if (GameScene::Existing() && !levelFrame) levelFrame = frames;
+    whole &= std::ranges::all_of(frame.Pages(), &TexturePage::IsLoaded);
   };
-  // However slowly pictures are read here, nothing gives up waiting for them.
-  App::Current().Get<Unveiling>().clock = [] { return 0.0; };
   UIManager::Instance().HideAllPopUp();
-  // The restaurant ran undrawn so far.
   game.Wait(0.5);
-  mostWaited = 0;
+  frames = 0;
   MainGameMgr::Instance().IsRunningGameScense.Set(true);
   LevelEntry::Instance().Enter(2);
-  Run("until_scene GameScene\nready");
+  Run("until_scene GameScene");
+  game.WaitUntil([] { return !UIManager::Instance().GetBase<LoadingPanel>()->IsShowing(); }, "the curtain",
+                 3);
   game.afterFrame = nullptr;
-  EXPECT_EQ(waitedOnFirstFrame, 0) << "the first frame of the level, under the curtain, waits for no picture";
-  EXPECT_EQ(mostWaited, 0) << "nor does the curtain's first showing, its opening or the goals that follow";
-  EXPECT_TRUE(whole);
+  ASSERT_TRUE(levelFrame);
+  // Its fade in and out, its hold, and at most half a second more for what it hides.
+  EXPECT_LE(frames - *levelFrame, 12 + 21 + 31 + 12 + 2);
+  EXPECT_TRUE(whole) << "every frame drawn shows its pictures whole";
 }
 
 TEST_F(LevelEntryTest, AStartPanelThatRefusesCanBeClosed) {

@@ -1,0 +1,237 @@
+#include <fstream>
+#include <future>
+
+#include "engine/gfx/Assets.h"
+#include "engine/gfx/NullGraphics.h"
+#include "engine/gfx/SpriteLibrary.h"
+#include "engine/gfx/TexturePage.h"
+#include "engine/input/InputState.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "level/LevelTest.h"
+#include "restaurant/GameControlMgr.h"
+#include "restaurant/GameDate.h"
+#include "restaurant/MainGameMgr.h"
+#include "rewards/account/RedWithdrawData.h"
+#include "rewards/envelopes/RedEnvelope.h"
+#include "support/TempFolder.h"
+#include "ui/curtain/LoadingPanel.h"
+#include "ui/panels/UIManager.h"
+
+namespace simmer {
+namespace {
+
+/// The game as a player meets it: every frame is drawn, its pictures loaded, before the next one runs.
+class PanelsAsSeen : public LevelTest {
+ protected:
+  void LaunchInRestaurant() {
+    game.options.settings.variant = 1;
+    Run("launch\nuntil_scene MainGame\nwait 2");
+    UIManager::Instance().HideAllPopUp();
+    DrawEveryFrame();
+    game.Wait(1);
+  }
+  void DrawEveryFrame() {
+    game.afterFrame = [this] {
+      const DrawList& frame = game.Running().Prepare();
+      whole &= std::ranges::all_of(frame.Pages(), &TexturePage::IsLoaded);
+    };
+  }
+  /// Where the node stands once its panel has opened, as a player who knows the panel would aim.
+  Vec2 SpotOf(std::string_view opener, std::string_view path) {
+    Run(fmt::format("{}\nwait 1", opener));
+    return SpotOf(path);
+  }
+  Vec2 SpotOf(std::string_view path) {
+    const Vec2 spot = TapPoint(NodeAt(path));
+    UIManager::Instance().HideAllPopUp();
+    game.Wait(1);
+    return spot;
+  }
+  /// A press in one frame and its release in the next, as a quick finger's.
+  void Tap(Vec2 point) {
+    Input().PointerDown(point);
+    game.Frame();
+    Input().PointerUp(point);
+    game.Frame();
+  }
+
+  static bool IsShowing(const std::string& panel) {
+    const UIBase* found = UIManager::Instance().Find(panel);
+    return found && found->IsShowing();
+  }
+
+  bool whole = true;
+  NullGraphics device;
+};
+
+// A second tap that follows the one opening a panel, before the frame that shows the panel, is aimed at what
+// the player still sees, and presses nothing of the panel.
+TEST_F(PanelsAsSeen, ATapBeforeAPanelShowsPressesNoneOfIt) {
+  struct Case {
+    const char* opener;
+    /// Where the second tap lands, once the panel is open.
+    const char* spot;
+    std::function<bool()> pressed;
+    /// Whether the spot is that of something in the restaurant, which the panel covers once open.
+    bool inRestaurant = false;
+  };
+  const Case cases[] = {
+      {"tap MainPanel/orderSystemBtn", "TwistedUI/btnAdress", [] { return IsShowing("UserAddressUI"); }},
+      {"tap MainPanel/manageBtn", "MainPanel/levelBtn",
+       [] { return NodeAt("ManagePanel/dishsTog").Get<Toggle>().IsOn(); }, true},
+  };
+  LaunchInRestaurant();
+  for (const Case& each : cases) {
+    const Vec2 spot = each.inRestaurant ? SpotOf(each.spot) : SpotOf(each.opener, each.spot);
+    for (const int framesLater : {0, 1, 2, 3}) {
+      SCOPED_TRACE(fmt::format("{}, {} frames later", each.opener, framesLater));
+      Run(each.opener);
+      game.Wait(framesLater * Driver::kFrame);
+      Tap(spot);
+      game.Wait(0.5);
+      EXPECT_FALSE(each.pressed());
+      UIManager::Instance().HideAllPopUp();
+      game.Wait(1);
+    }
+  }
+
+  // An envelope that comes by itself takes no tap that was aimed at the restaurant before it showed.
+  const Vec2 open = SpotOf("open OpenRedPopup3", "OpenRedPopup3/btnOpen");
+  const double balance = RedWithdrawData::Instance().redData.redIcon;
+  GameDate::Instance().Data().GiveFreeRed = 0;
+  RedEnvelope{.placement = "player_video"}.Offer();
+  Tap(open);
+  game.Wait(0.5);
+  EXPECT_EQ(RedWithdrawData::Instance().redData.redIcon, balance);
+  EXPECT_TRUE(IsShowing("OpenRedPopup3"));
+  EXPECT_TRUE(whole);
+}
+
+// Each frame from the tap that closes one panel to the next one's showing keeps the scene covered: the
+// screen never goes dim, bright, dim.
+TEST_F(PanelsAsSeen, OnePanelLeadsToTheNextWithoutTheBareSceneBetween) {
+  std::vector<std::string> bare;
+  std::string walking;
+  const auto coverOf = [](const UIBase& panel) {
+    float cover = panel.GetNode().Group().alpha;
+    if (const auto* curtain = dynamic_cast<const LoadingPanel*>(&panel))
+      cover = std::min(cover, curtain->Mask_Image->color.a);
+    return cover;
+  };
+  const auto walk = [&](const std::string& chain, const std::string& step, double seconds) {
+    walking = chain;
+    Run(step);
+    for (int frame = 0; frame < std::lround(seconds / Driver::kFrame); ++frame) {
+      game.Frame();
+      float cover = 0;
+      std::string panels;
+      for (const UIBase* panel : ShowingPanels()) {
+        if (panel->type != UIType::PopUp) continue;
+        cover = std::max(cover, coverOf(*panel));
+        panels += fmt::format(" {} {:.2f}", panel->GetNode().name, coverOf(*panel));
+      }
+      if (cover < 0.5f) bare.push_back(fmt::format("{}, frame {}:{}", walking, frame, panels));
+    }
+  };
+  LaunchInRestaurant();
+  GameDate::Instance().Data().GiveFreeRed = 0;
+  RedEnvelope{.placement = "player_video"}.Offer();
+  game.Wait(1);
+  walk("envelope to reward", "tap OpenRedPopup3/btnOpen", 1);
+
+  game.afterFrame = nullptr;
+  UIManager::Instance().HideAllPopUp();
+  game.Quit();
+  game.options.settings.variant = 3;
+  LaunchAt();
+  DrawEveryFrame();
+  Play({"223"}, {.limit = 1, .goal = Collect(BlockType::Block2, 2)});
+  Run("cell 0 0\nuntil HB_OpenPanel\nwait 1");
+  walk("win envelope to its money", "tap Btn_Open_Button\nanswer AndroidHelper AdCompleteCallback 1", 1);
+  Run("until HB_Infopanel\nwait 1");
+  walk("its money to the win panel", "tap Btn_Collect_Button", 1.5);
+  Run("until Gamepanel_win_pb\nwait 1");
+  walk("the win panel to the curtain", "tap ContinueBtn", 0.5);
+  EXPECT_THAT(bare, testing::IsEmpty());
+  EXPECT_TRUE(whole);
+}
+
+// Random bytes, a cut file or an empty one in place of a page of the capsule draw: the error is logged once,
+// the panel shows without that page, and the game goes on.
+TEST_F(PanelsAsSeen, APageThatCannotBeReadCostsOnlyItself) {
+  constexpr const char* kPage = "Atlases/content/Capsule-0.webp";
+  std::ifstream baked(ContentFiles::ProgramFolder() / "content" / kPage, std::ios::binary);
+  const std::string whole{std::istreambuf_iterator<char>(baked), {}};
+  ASSERT_GT(whole.size(), 100u);
+  std::string random(whole.size(), 0);
+  std::ranges::generate(
+      random, [seed = 7u]() mutable { return static_cast<char>((seed = seed * 1103515245 + 12345) >> 16); });
+  const std::pair<const char*, std::string> damages[] = {
+      {"random bytes", random}, {"cut short", whole.substr(0, whole.size() / 2)}, {"empty", ""}};
+  for (const auto& [damage, bytes] : damages) {
+    SCOPED_TRACE(damage);
+    const TempFolder folder;
+    folder.Write(kPage, bytes);
+    game.options.content.insert(game.options.content.begin(), folder.Path());
+    LaunchInRestaurant();
+    testing::internal::CaptureStderr();
+    Run("tap MainPanel/orderSystemBtn\nwait 1");
+    Run(fmt::format("shot {}", (folder.Path() / "shot.png").string()));
+    Run("wait 1\ntap TwistedUI/btnAdress\nuntil UserAddressUI\nwait 1");
+    const std::string log = testing::internal::GetCapturedStderr();
+    size_t mentions = 0;
+    for (size_t at = log.find(kPage); at != std::string::npos; at = log.find(kPage, at + 1)) ++mentions;
+    EXPECT_EQ(mentions, 1u) << log;
+    EXPECT_TRUE(std::filesystem::file_size(folder.Path() / "shot.png") > 0);
+    EXPECT_TRUE(IsShowing("TwistedUI"));
+    game.Quit();
+    game.options.content.erase(game.options.content.begin());
+  }
+  game.Launch();
+}
+
+// However long the pictures under the closed curtain take to read, whether frames are drawn or not, it opens
+// within a bound in frames, and the frame it opens on shows them whole.
+TEST_F(PanelsAsSeen, TheCurtainOpensWithinABoundHoweverSlowlyPicturesAreRead) {
+  LaunchInRestaurant();
+  for (const bool drawn : {true, false}) {
+    SCOPED_TRACE(drawn ? "frames drawn" : "frames no longer drawn");
+    GameControlMgr::Instance().ExitGame();
+    game.Wait(0.1);
+    const auto& curtain = *UIManager::Instance().GetBase<LoadingPanel>();
+    // A picture under the closed curtain that takes far longer to read than the curtain waits.
+    std::promise<void> gate;
+    Sprite slow{.size = {300, 300}};
+    slow.page = std::make_shared<TexturePage>(
+        [opened = gate.get_future().share()] {
+          opened.wait_for(std::chrono::seconds(2));
+          return Bitmap::Filled(16, 16);
+        },
+        TextureSlot::Alone(device, 16, 16));
+    Sprites().Pages().Add(slow.page, /*kept=*/false);
+    UIManager::Instance()
+        .ShowPopUp("PicturePanel")
+        .GetNode()
+        .At("Body/Picture")
+        .Get<Image>()
+        .SetSprite(&slow);
+    curtain.GetNode().BringToFront();
+    if (!drawn) game.afterFrame = nullptr;
+    int frames = 0;
+    game.WaitUntil(
+        [&] {
+          ++frames;
+          return MainGameMgr::Instance().IsRestaurantOnScreen() && !curtain.IsShowing();
+        },
+        "the restaurant", 3);
+    EXPECT_LE(frames, (0.2 + 0.35 + 0.2 + 0.2) * 60 + 31 + 3);
+    gate.set_value();
+    UIManager::Instance().HideAllPopUp();
+    game.Wait(0.5);
+  }
+  EXPECT_TRUE(whole);
+}
+
+}  // namespace
+}  // namespace simmer
