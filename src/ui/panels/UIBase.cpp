@@ -2,6 +2,7 @@
 
 #include "engine/fx/Animator.h"
 #include "engine/scene/Unveiling.h"
+#include "engine/ui/Control.h"
 
 namespace simmer {
 namespace {
@@ -30,6 +31,7 @@ void UIBase::Awake() {
 }
 
 void UIBase::Show() {
+  ++openings_;
   SetActive(true);
   transition_.Stop();
   canvasGroup->interactable = canvasGroup->blocksRaycasts = true;
@@ -48,6 +50,7 @@ void UIBase::PopIn() {
 bool UIBase::IsHeldBack() const { return App::Current().Get<Unveiling>().IsHeld(GetNode()); }
 
 void UIBase::Hide() {
+  ++openings_;
   App::Current().Get<Unveiling>().Drop(GetNode());
   HideCanvasGroup(&GetNode());
   PlayBodyState("Close");
@@ -72,6 +75,18 @@ bool UIBase::CatchesTaps() const {
 bool UIBase::AnyCatchesTaps() {
   return std::ranges::any_of(App::Current().Get<Panels>().all,
                              [](const UIBase* panel) { return panel && panel->CatchesTaps(); });
+}
+
+UIBase* UIBase::Tapped() {
+  const Control* control = Control::BeingTapped();
+  for (const Node* node = control ? &control->GetNode() : nullptr; node; node = node->Parent()) {
+    if (auto* panel = node->TryGet<UIBase>()) return panel->IsShowing() ? panel : nullptr;
+  }
+  return nullptr;
+}
+
+std::function<bool()> UIBase::StillOpen() {
+  return [self = Ref(this), opening = openings_] { return self && self->openings_ == opening; };
 }
 
 void UIBase::PlayBodyState(std::string_view state) const {
