@@ -1,9 +1,11 @@
 #include "restaurant/boosts/ActivitySystem.h"
 #include "restaurant/boosts/HotSellControl.h"
 #include "restaurant/inflow/AttractSystem.h"
+#include "restaurant/inflow/SpecialEventSystem.h"
 #include "restaurant/manager/FoodOffers.h"
 #include "screens/dialogs/HotSellAwardPanel.h"
 #include "screens/dialogs/HotSellTakings.h"
+#include "screens/dialogs/SpecialEventPopPanel.h"
 #include "screens/dialogs/TipsPanel.h"
 #include "screens/main/MainOffers.h"
 #include "support/RestaurantTest.h"
@@ -44,6 +46,9 @@ const Placement kPlacements[] = {
      "GetFoodPanel/CloseBtn_Button", Food},
     {"food_lack_video", [](GameTest&) { FoodOffers::FromCounter(); }, "FoodNoEnoughPanel/VideoBtn_Button",
      "FoodNoEnoughPanel/CloseBtn_Button", Food},
+    {"bc_video", [](GameTest&) { UIManager::Instance().ShowPopUp<SpecialEventPopPanel>(); },
+     "SpecialEventPopPanel/VideoBtn", "SpecialEventPopPanel/CloseBtn",
+     [] { return SpecialEventSystem::Instance().IsBookedOut() ? 1. : 0.; }},
     // Closing collects the takings plainly; opened again, it holds new ones that a late video must not
     // triple.
     {"rm_fb_video",
