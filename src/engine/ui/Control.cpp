@@ -13,7 +13,7 @@ constexpr float kPressedScale = 0.93f;
 constexpr float kPressSeconds = 0.06f;
 constexpr float kReleaseSeconds = 0.18f;
 
-/// Taps are handled one at a time, on the main thread; a listener may tap another control from code.
+/// Taps are handled one at a time, on the main thread.
 Ref<Control> beingTapped;
 
 }  // namespace
