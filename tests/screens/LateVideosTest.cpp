@@ -1,4 +1,5 @@
 #include "level/props/GameScenseData.h"
+#include "people/staff/CashierListen.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/boosts/ActivitySystem.h"
@@ -6,6 +7,7 @@
 #include "restaurant/inflow/AttractSystem.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
 #include "restaurant/manager/FoodOffers.h"
+#include "rewards/account/RedWithdrawData.h"
 #include "screens/dialogs/HotSellAwardPanel.h"
 #include "screens/dialogs/HotSellTakings.h"
 #include "screens/dialogs/SpecialEventPopPanel.h"
@@ -85,6 +87,17 @@ const Placement kPlacements[] = {
      },
      "HotSellAwardPanel/doubleBtn_Button", "HotSellAwardPanel/exitBtn_Button",
      [](const Driver&) -> double { return -HotSellControl::Instance().mData.daydoubleNum; }},
+    // The desk's takings may be collected plainly while the video loads; its late end must not pay them
+    // again.
+    {"syt_fb_video", InRestaurant,
+     [](Driver&) {
+       GameDate::Instance().CashierDeskAddCoins(1000);
+       GameDate::Instance().CashierAddHb(5);
+       MainGameMgr::Instance().isOnlyShowMainPanel = true;
+       CashierListen::instance().ClickThis();
+     },
+     "EarnTableGetPanel/VideoBtn_Button", "EarnTableGetPanel/GetBtn_Button",
+     [](const Driver&) -> double { return RedWithdrawData::Instance().redData.redIcon; }},
     {"dj_tz_video", InLevel, [](Driver& game) { game.Run("tap Resetbtn"); }, "GetPropPanel/VideoBtn",
      "GetPropPanel/CloseBtn",
      [](const Driver&) { return static_cast<double>(GameScenseData::Instance().Count(PropType::Shaizi)); }},
