@@ -40,7 +40,8 @@ std::optional<bool> IsDueByLevel(int startLevel, int everyLevel) {
 void AdControl::ShowRwAd(Text id, Callback complete, Callback close, Callback fail) {
   IDebug::Log("广告:视频:" + id);
   if (!isShowAd) return RunAction(complete);
-  Android().CallAndroidFunc("showRwAd", id, std::move(complete), std::move(close), std::move(fail));
+  Android().CallAndroidFunc("showRwAd", id, ForItsAsker(std::move(complete)), std::move(close),
+                            std::move(fail));
 }
 
 void AdControl::SendEvent(Text id) {

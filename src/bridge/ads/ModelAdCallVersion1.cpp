@@ -61,7 +61,8 @@ void ModelAdCallVersion1::ShowMessage(const std::string& id) {
 }
 
 void ModelAdCallVersion1::ShowVideoAd(const std::string& id, Callback succcall, Callback faildcall) {
-  ModelAndroidCallEvent::Instance().VideoCallMsg = [succcall, faildcall](const std::string& answer) {
+  ModelAndroidCallEvent::Instance().VideoCallMsg = [succcall = ForItsAsker(std::move(succcall)),
+                                                    faildcall](const std::string& answer) {
     SettleVideo(answer, succcall, faildcall);
   };
   GameLinks::Instance().skipNextAwaken();

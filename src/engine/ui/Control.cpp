@@ -13,7 +13,12 @@ constexpr float kPressedScale = 0.93f;
 constexpr float kPressSeconds = 0.06f;
 constexpr float kReleaseSeconds = 0.18f;
 
+/// Taps are handled one at a time, on the main thread.
+Ref<Control> beingTapped;
+
 }  // namespace
+
+Control* Control::BeingTapped() { return beingTapped; }
 
 void Control::Bind(Binder& binder) {
   ForEachField(binder, "interactable passThrough squeezes disabledAlpha disabledSprite", interactable_,
@@ -56,7 +61,12 @@ void Control::OnPress() {
 void Control::OnRelease(bool tapped) {
   SqueezeTo(1, kReleaseSeconds);
   onPointerUp();
-  if (tapped && interactable_) OnTap();
+  if (!tapped || !interactable_) return;
+  struct Handling {
+    Ref<Control> outer;
+    ~Handling() { beingTapped = outer; }
+  } handling{std::exchange(beingTapped, this)};
+  OnTap();
 }
 
 void Control::SqueezeTo(float factor, float seconds) {

@@ -21,6 +21,9 @@ class Control : public PointerTarget {
   void OnRelease(bool tapped) override;
   void Bind(Binder& binder) override;
 
+  /// The control whose tap is being handled, while its listeners run; null at any other time.
+  static Control* BeingTapped();
+
   /// Lets the board see a press on this control too.
   bool passThrough = false;
   /// A press began while the control was switched on; a press ended, however it did.

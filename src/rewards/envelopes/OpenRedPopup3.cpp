@@ -29,7 +29,6 @@ void OpenRedPopup3::Start() {
 }
 
 void OpenRedPopup3::Show() {
-  ++opening_;
   MusicManager::Instance().PlaySFX("get_money_sfx");
   UIBase::Show();
   GuideMgr::Instance().ShowGuide_13();
@@ -65,16 +64,12 @@ Routine OpenRedPopup3::ShowClose() {
   for (const auto& button : {btnClose, btnClose2}) button->SetActive(true);
 }
 
-void OpenRedPopup3::Hide() {
-  ++opening_;
-  UIBase::Hide();
-}
-
 void OpenRedPopup3::OnOpenPrss() {
   if (adid.empty()) return Pay();
-  // A video that ends after the envelope was closed, or opened again, does not open it.
-  RedEnvelope::Earn(adid, [self = Ref(this), opening = opening_] {
-    if (self && self->opening_ == opening) self->Pay();
+  // The video is asked for from the envelope, so one that ends after it was closed, or opened again, pays
+  // nothing.
+  RedEnvelope::Earn(adid, [self = Ref(this)] {
+    if (self) self->Pay();
   });
 }
 

@@ -8,7 +8,6 @@ namespace simmer {
 class OpenRedPopup3 : public UIBase {
  public:
   void Show() override;
-  void Hide() override;
   /// `id` is the placement of the video that opens it; with none, it opens at once.
   void OnOpen(const std::string& id, int videoRw, Action cbOpen, Action cbClose, float icereward = 0);
   void OnOpenPrss();
@@ -31,8 +30,6 @@ class OpenRedPopup3 : public UIBase {
   std::string adid;
   Action openCallback, closeCallback;
   int videoReward = 0;
-  /// Counts the times it was shown and hidden, so that a video's answer pays only the opening that asked.
-  int opening_ = 0;
 };
 
 }  // namespace simmer

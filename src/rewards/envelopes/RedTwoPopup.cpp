@@ -45,14 +45,12 @@ void RedTwoPopup::Start() {
 }
 
 void RedTwoPopup::Show() {
-  ++opening_;
   UIBase::Show();
   btnClose2->GetNode().SetScale(localScale);
   GuideMgr::Instance().ShowGuide_14();
 }
 
 void RedTwoPopup::Hide() {
-  ++opening_;
   UIBase::Hide();
   StopAnimations();
   GuideMgr::Instance().CompleteGuide(guide::kFirstEnvelope);
@@ -145,9 +143,7 @@ void RedTwoPopup::ShowProgress(float fraction) {
 }
 
 void RedTwoPopup::OnDouble() {
-  RedEnvelope::Earn(adid, [self = Ref(this), opening = opening_, doubled = doubleCallback] {
-    if (self && self->opening_ == opening) RunAction(doubled);
-  });
+  RedEnvelope::Earn(adid, doubleCallback);
   if (adid == "level_up_double_video") {
     UmengDisMgr::Instance().CountOnPeoples("level_double_click", Prefs().GetInt("next_level") - 1);
   }

@@ -44,8 +44,6 @@ class RedTwoPopup : public UIBase {
   float reward = 0;
   std::string adid;
   Action closeCallback, doubleCallback;
-  /// Counts the times it was shown and hidden, so that a video's answer pays only the opening that asked.
-  int opening_ = 0;
   // Fractions of a voucher: held before, added now, and of that the bonus for completing one.
   float startValue = 0, addValue = 0, extraValue = 0;
   Vec2 voucherHome_, noteHome_;

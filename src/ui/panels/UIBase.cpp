@@ -1,6 +1,7 @@
 #include "ui/panels/UIBase.h"
 
 #include "engine/fx/Animator.h"
+#include "engine/ui/Control.h"
 
 namespace simmer {
 namespace {
@@ -36,6 +37,7 @@ void UIBase::Awake() {
 }
 
 void UIBase::Show() {
+  ++openings_;
   SetActive(true);
   transition_.Stop();
   canvasGroup->interactable = canvasGroup->blocksRaycasts = true;
@@ -59,6 +61,7 @@ void UIBase::PopIn() {
 }
 
 void UIBase::Hide() {
+  ++openings_;
   if (type == UIType::PopUp && canvasGroup->alpha > 0 && canvasGroup->blocksRaycasts) {
     Panels& panels = App::Current().Get<Panels>();
     const float alpha = canvasGroup->alpha;
@@ -94,6 +97,18 @@ bool UIBase::CatchesTaps() const {
 bool UIBase::AnyCatchesTaps() {
   return std::ranges::any_of(App::Current().Get<Panels>().all,
                              [](const UIBase* panel) { return panel && panel->CatchesTaps(); });
+}
+
+UIBase* UIBase::Tapped() {
+  const Control* control = Control::BeingTapped();
+  for (const Node* node = control ? &control->GetNode() : nullptr; node; node = node->Parent()) {
+    if (auto* panel = node->TryGet<UIBase>()) return panel->IsShowing() ? panel : nullptr;
+  }
+  return nullptr;
+}
+
+std::function<bool()> UIBase::StillOpen() {
+  return [self = Ref(this), opening = openings_] { return self && self->openings_ == opening; };
 }
 
 void UIBase::PlayBodyState(std::string_view state) const {

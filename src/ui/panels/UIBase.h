@@ -27,7 +27,15 @@ class UIBase : public GetOjbectBace {
   /// Whether any panel does: the level's board takes no taps meanwhile.
   static bool AnyCatchesTaps();
 
+  /// While a tap on one of its controls is handled, the showing panel that holds the control.
+  static UIBase* Tapped();
+  /// Tells, when asked later, whether it has stayed shown since: not hidden, nor shown again.
+  std::function<bool()> StillOpen();
+
   UIType type = UIType::PopUp;
+  /// Whether a video asked for from it pays only while it stays open. False for a panel whose video still
+  /// pays once it has gone.
+  bool ownsItsVideos = true;
 
   SIMMER_BIND(Component, type)
 
@@ -49,6 +57,8 @@ class UIBase : public GetOjbectBace {
   Job transition_;
   std::int64_t shownFrame_ = -2;
   float takenOver_ = 0;
+  /// Counts its shows and hides, so that each opening can be told from the next.
+  int openings_ = 0;
 };
 
 }  // namespace simmer

@@ -135,7 +135,8 @@ TEST_F(MainPanelTest, AVideoThatEndsAfterItsOfferWasDeclinedStartsAndSpendsNothi
   const std::string videoEnds = "\nwait 1.5\nanswer AndroidHelper AdCompleteCallback 1\nwait 1.5";
   Run("open TipsPanel\nwait 0.5\ntap TipsPanel/okBtn\ntap TipsPanel/noBtn" + videoEnds);
   EXPECT_EQ(OpenHotpotPanel::OpenNumber(), 1);
-  EXPECT_EQ(ActivitySystem::Instance().IncomeFactor(), 2);
+  // The plain sale has started; the offer the video was for closed with it, so its late end doubles nothing.
+  EXPECT_EQ(ActivitySystem::Instance().IncomeFactor(), 1);
 
   Run("until HotSellAwardPanel\nwait 0.5\ntap doubleBtn_Button\ntap HotSellAwardPanel/exitBtn_Button" +
       videoEnds);
