@@ -111,6 +111,9 @@ TEST_F(LineTest, ALostAnswerHoldsTheNextWithdrawalOnlyForItsWindow) {
 
   WithdrawFromThePiggyBank();
   EXPECT_THAT(Toasts(), testing::MatchesRegex("微信尚未回复上一个请求，提现将在[0-9]+秒内发出"));
+  Run("wait 3");
+  EXPECT_THAT(Toasts(), testing::MatchesRegex("微信尚未回复上一个请求，提现将在[0-9]+秒内发出"))
+      << "the player is told again while the withdrawal waits";
   EXPECT_EQ(CallsOf("showRwAd"), 1) << "no video before the withdrawal goes out";
   Run(fmt::format("wait {}", sentAt + WeChat_AndroidHelps::kLateSeconds - 1 - GameTime()));
   Answer(kPaid, 0.1);
@@ -119,6 +122,8 @@ TEST_F(LineTest, ALostAnswerHoldsTheNextWithdrawalOnlyForItsWindow) {
 
   Run("wait 1");
   EXPECT_EQ(CallsOf("wxTixian"), 2);
+  Run("wait 3");
+  EXPECT_THAT(Toasts(), testing::Not(testing::HasSubstr("尚未回复"))) << "it has gone out";
   Answer(kPaid);
   EXPECT_EQ(Deposit(), kCoins - 3000);
   Relaunch();
