@@ -2,14 +2,13 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
 namespace simmer {
 
 std::filesystem::path UserDataFolder() {
   const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, "simmer"), SDL_free);
-  if (!folder) throw EngineError("there is no folder for saves: {}", SDL_GetError());
+  if (!folder) throw NoSaveFolder("there is no folder for saves: {}", SDL_GetError());
   return folder.get();
 }
 
@@ -20,6 +19,10 @@ std::string PreferredLanguage() {
 
 void ShowInBrowser(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log("Cannot open {}: {}", url, SDL_GetError());
+}
+
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 
 }  // namespace simmer
