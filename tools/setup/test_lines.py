@@ -6,7 +6,10 @@ import sys
 
 WIDTH = 120
 START = re.compile(r"^\s+Start\s+\d+: ")
-RESULT = re.compile(r"^\s*(?P<count>\d+/\d+) Test\s+#\d+: (?P<name>\S+) [ .]*(?P<status>[^ .].*?)\s+(?P<time>[\d.]+) sec$")
+RESULT = re.compile(r"^\s*(?P<count>\d+/\d+) Test\s+#\d+: (?P<name>.+?) \.*\s*"
+                    r"(?P<status>(\*\*\*)?[A-Z][^.]*?)\s+(?P<time>[\d.]+) sec$")
+# A test of a parameter carries what the parameter is after its name.
+PARAMETER = "  # GetParam() = "
 
 
 def shortened(name, room):
@@ -20,7 +23,7 @@ def shortened(name, room):
 def short_line(match):
     status = match["status"].lstrip("*")
     head = f"{match['count']:>11} {status:<8} {float(match['time']):7.2f} s  "
-    return head + shortened(match["name"], WIDTH - len(head))
+    return head + shortened(match["name"].split(PARAMETER)[0], WIDTH - len(head))
 
 
 sys.stdout.reconfigure(line_buffering=True)
