@@ -5,6 +5,11 @@
 #include "engine/core/Log.h"
 
 namespace simmer {
+namespace {
+
+constexpr int kBoxAttempts = 2;
+
+}  // namespace
 
 std::filesystem::path UserDataFolder() {
   const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, "simmer"), SDL_free);
@@ -22,7 +27,13 @@ void ShowInBrowser(const std::string& url) {
 }
 
 bool ShowErrorBox(const std::string& title, const std::string& text) {
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+  // SDL shows the box from a process of its own, which now and then fails to start it on a busy machine.
+  for (int attempt = 0; attempt < kBoxAttempts; ++attempt) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0)
+      return true;
+  }
+  Log("No message box could be shown: {}", SDL_GetError());
+  return false;
 }
 
 }  // namespace simmer
