@@ -48,10 +48,8 @@ void RefuseUnseenDriver() {
   const char* const driver = SDL_GetCurrentVideoDriver();
   if (!driver || !ShowsNothing(driver) || IsNamed(driver)) return;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  throw NoDisplay(
-      "there is no display to show the game on (SDL found only its driver \"{}\", which shows "
-      "nothing)",
-      driver);
+  throw NoDisplay("there is no display to show the game on (SDL found only \"{}\", which shows nothing)",
+                  driver);
 }
 
 Vec2 SizeOnDesktop() {
