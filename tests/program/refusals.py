@@ -13,7 +13,7 @@ from pathlib import Path
 
 PATIENCE_SECONDS = 60
 TITLE = "咕嘟小馆无法运行"
-# Each run of the game reads its own environment, not the one that ran the tests.
+# What is checked here is what the player is told: no sound device is wanted, nor the sanitizer's leak report.
 QUIET = {"SDL_AUDIODRIVER": "dummy", "ASAN_OPTIONS": "detect_leaks=0"}
 
 
