@@ -27,7 +27,10 @@ std::filesystem::path ContentFolder() {
 }  // namespace
 
 DesktopGame::DesktopGame(BuildSettings settings, const std::filesystem::path& saveFolder)
-    : database_(OpenSaves(saveFolder)),
+    : DesktopGame(std::move(settings), OpenSaves(saveFolder)) {}
+
+DesktopGame::DesktopGame(BuildSettings settings, std::unique_ptr<Database> saves)
+    : database_(std::move(saves)),
       game_(std::move(settings), ContentFiles({ContentFolder()}), std::random_device()(),
             {graphics_, audio_, *database_, http_, clock_}) {
   game_.app.Get<DeviceLocale>().language = PreferredLanguage();

@@ -17,6 +17,8 @@ namespace simmer {
 class DesktopGame {
  public:
   DesktopGame(BuildSettings settings, const std::filesystem::path& saveFolder);
+  /// On saves opened already, as OpenSaves() gives them.
+  DesktopGame(BuildSettings settings, std::unique_ptr<Database> saves);
 
   void RunUntilClosed();
   /// Takes the input, runs one frame and shows it.

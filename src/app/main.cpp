@@ -1,5 +1,6 @@
 #include <fmt/chrono.h>
 
+#include "app/CannotRun.h"
 #include "app/DesktopGame.h"
 #include "engine/core/Log.h"
 #include "platform/Desktop.h"
@@ -16,12 +17,15 @@ int main() {
                                        .development = SIMMER_DEVELOPMENT};
   try {
     const std::filesystem::path saveFolder = simmer::UserDataFolder();
-    // The terminal is left to what the player needs to know; where the folder is read-only, it gets it all.
-    simmer::SendLogTo(saveFolder / "simmer.log");
+    // The saves come first, so that a second copy of the game stops before it opens a window, and saves that
+    // are only read leave the whole folder as it was.
+    auto saves = simmer::OpenSaves(saveFolder);
+    // The terminal is left to what the player needs to know; where the saves are not kept, it gets it all.
+    if (saves->WhyNotKept().empty()) simmer::SendLogTo(saveFolder / "simmer.log");
     simmer::Log("Simmer starts, {:%Y-%m-%d %H:%M:%S}", fmt::localtime(std::time(nullptr)));
-    simmer::DesktopGame(settings, saveFolder).RunUntilClosed();
+    simmer::DesktopGame(settings, std::move(saves)).RunUntilClosed();
   } catch (const std::exception& error) {
-    simmer::TellPlayer("Simmer cannot run: {}", error.what());
+    simmer::TellCannotRun(error);
     return EXIT_FAILURE;
   }
 }

@@ -2,14 +2,18 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
 namespace simmer {
+namespace {
+
+constexpr int kBoxAttempts = 2;
+
+}  // namespace
 
 std::filesystem::path UserDataFolder() {
   const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, "simmer"), SDL_free);
-  if (!folder) throw EngineError("there is no folder for saves: {}", SDL_GetError());
+  if (!folder) throw NoSaveFolder("there is no folder for saves: {}", SDL_GetError());
   return folder.get();
 }
 
@@ -20,6 +24,16 @@ std::string PreferredLanguage() {
 
 void ShowInBrowser(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log("Cannot open {}: {}", url, SDL_GetError());
+}
+
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+  // SDL shows the box from a process of its own, which now and then fails to start it on a busy machine.
+  for (int attempt = 0; attempt < kBoxAttempts; ++attempt) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0)
+      return true;
+  }
+  Log("No message box could be shown: {}", SDL_GetError());
+  return false;
 }
 
 }  // namespace simmer

@@ -44,10 +44,11 @@ std::string Cause(int error) {
 
 /// The saves as they stand, log included, read from a copy, so that nothing is written beside them.
 Database::Entries ReadCopy(const fs::path& folder) {
-  const fs::path copy = fs::temp_directory_path() / fmt::format("simmer-saves-{:x}", std::random_device()());
-  fs::create_directories(copy);
   Database::Entries entries;
+  fs::path copy;
   try {
+    copy = fs::temp_directory_path() / fmt::format("simmer-saves-{:x}", std::random_device()());
+    fs::create_directories(copy);
     for (const char* file : {"saves.db", "saves.db-wal"}) {
       if (!fs::exists(folder / file)) continue;
       fs::copy_file(folder / file, copy / file);
@@ -56,22 +57,22 @@ Database::Entries ReadCopy(const fs::path& folder) {
     }
     entries = SqliteDatabase(copy, [](const auto&) {}).ReadAll();
   } catch (const std::exception& error) {
-    TellPlayer("The saves in {} cannot be read either: {}", folder.string(), error.what());
+    TellPlayer("存档也无法读取，本次游戏从头开始 / The saves in {} cannot be read either: {}",
+               folder.string(), error.what());
   }
   std::error_code left_behind;
-  fs::remove_all(copy, left_behind);
+  if (!copy.empty()) fs::remove_all(copy, left_behind);
   return entries;
 }
 
 std::unique_ptr<Database> ReadOnly(const fs::path& folder, const Unwritable& unwritable) {
-  TellPlayer(
-      "{} cannot be written: {}. The game shows what the saves hold, leaves them as they are, and this run "
-      "will "
-      "not be saved.",
-      unwritable.path.string(), std::strerror(unwritable.error));
   auto database = std::make_unique<MemoryDatabase>();
-  database->entries = ReadCopy(folder);
   database->whyNotKept = fmt::format("存档无法写入（{}），本次游戏进度不会保存", Cause(unwritable.error));
+  TellPlayer(
+      "{} / {} cannot be written: {}. The game shows what the saves hold, leaves them as they are, and "
+      "this run will not be saved.",
+      database->whyNotKept, unwritable.path.string(), std::strerror(unwritable.error));
+  database->entries = ReadCopy(folder);
   return database;
 }
 
@@ -83,8 +84,10 @@ std::unique_ptr<Database> OpenSaves(const fs::path& folder) try {
 } catch (const FolderTaken&) {
   throw;
 } catch (const EngineError& error) {
-  TellPlayer("The saves in {} cannot be opened ({}). The game starts afresh, and this run will not be saved.",
-             folder.string(), error.what());
+  TellPlayer(
+      "{}，游戏从头开始 / The saves in {} cannot be opened ({}). The game starts afresh, and this run "
+      "will not be saved.",
+      kUnopenedNotice, folder.string(), error.what());
   auto database = std::make_unique<MemoryDatabase>();
   database->whyNotKept = kUnopenedNotice;
   return database;

@@ -2,16 +2,27 @@
 
 #include <string>
 
+#include "engine/core/Error.h"
 #include "engine/core/Math.h"
 
 struct SDL_Window;
 
 namespace simmer {
 
-/// The game's window. Throws EngineError when it cannot open.
+struct DisplayError : EngineError {
+  using EngineError::EngineError;
+};
+
+/// There is no display to show the game on, so no message can be shown there either.
+struct NoDisplay : DisplayError {
+  using DisplayError::DisplayError;
+};
+
+/// The game's window. Throws DisplayError when it cannot open.
 class SdlWindow {
  public:
-  /// A resizable portrait window that fits the desktop.
+  /// A resizable portrait window that fits the desktop. Throws NoDisplay where SDL could take only a driver
+  /// that shows nothing, unless SDL_VIDEODRIVER names it.
   explicit SdlWindow(const std::string& title);
   /// A surface of this many pixels that needs no display.
   explicit SdlWindow(Vec2 offscreenSize);

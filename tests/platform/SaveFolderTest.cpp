@@ -82,6 +82,30 @@ TEST(SaveFolderTest, SavesThatCannotBeWrittenAreReadAndLeftAsTheyAre) {
   EXPECT_EQ(Take(saves.Path()), saves.before);
 }
 
+// The saves are read from a copy in the temporary folder; where none can be made there, the game still
+// starts.
+TEST(SaveFolderTest, SavesThatCannotBeCopiedEitherStartAfreshAndAreLeftAsTheyAre) {
+  const TempFolder temporary;
+  fs::create_directory(temporary.Path() / "read-only", temporary.Path());
+  fs::permissions(temporary.Path() / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+  const ReadOnlySaves saves;
+  const std::string before = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+  for (const char* folder : {"read-only", "missing"}) {
+    setenv("TMPDIR", (temporary.Path() / folder).c_str(), 1);
+    std::unique_ptr<Database> database;
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(database = OpenSaves(saves.Path())) << folder;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("存档也无法读取，本次游戏从头开始"));
+    ASSERT_TRUE(database) << folder;
+    EXPECT_EQ(database->ReadAll(), Database::Entries()) << folder;
+    EXPECT_THAT(database->WhyNotKept(), testing::HasSubstr("没有写入权限")) << folder;
+  }
+  before.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", before.c_str(), 1);
+  EXPECT_EQ(Take(saves.Path()), saves.before);
+  fs::permissions(temporary.Path() / "read-only", fs::perms::owner_all);
+}
+
 TEST(SaveFolderTest, SavesThatCanBeWrittenSayNothing) {
   const TempFolder folder;
   EXPECT_EQ(OpenSaves(folder.Path())->WhyNotKept(), "");

@@ -1,6 +1,7 @@
 // simmer-bench [PART...]: see docs/speed.md.
 
 #include <benchmark/benchmark.h>
+#include <fmt/ranges.h>
 
 #include "bench/Benches.h"
 #include "bench/Figure.h"
@@ -18,9 +19,27 @@ constexpr Part kParts[] = {{"memory", MeasureMemory}, {"start", MeasureFirstFram
                            {"taps", MeasureTaps},     {"play", MeasureHeadlessPlay},
                            {"size", MeasureSize},     {"rules", MeasureRules}};
 
+std::string Usage() {
+  return fmt::format(
+      "usage: simmer-bench [PART...] [--benchmark_OPTION...]\n"
+      "Measures the parts named, or every part, and prints each figure beside its target and its goal.\n"
+      "The parts: {}.\n"
+      "Google Benchmark's options go to rules. docs/speed.md tells what each part measures.\n",
+      fmt::join(kParts | std::views::keys, " "));
+}
+
+bool AsksForHelp(std::span<char*> words) {
+  return std::ranges::any_of(words, [](std::string_view word) { return word == "--help" || word == "-h"; });
+}
+
+/// A command line that is not the bench's.
+struct Misused : EngineError {
+  using EngineError::EngineError;
+};
+
 void Measure(const std::set<std::string_view>& chosen) {
   for (const std::string_view name : chosen) {
-    if (!std::ranges::count(kParts, name, &Part::first)) throw EngineError("there is no part \"{}\"", name);
+    if (!std::ranges::count(kParts, name, &Part::first)) throw Misused("there is no part \"{}\"", name);
   }
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -45,10 +64,15 @@ int main(int argc, char** argv) {
       simmer::TourInWindow(argv[2]);
     } else if (argc == 4 && std::string_view(argv[1]) == simmer::kTapsOption) {
       simmer::PlayForTaps(argv[2], argv[3]);
+    } else if (simmer::AsksForHelp({argv + 1, argv + argc})) {
+      fmt::print("{}", simmer::Usage());
     } else {
       benchmark::Initialize(&argc, argv);
       simmer::Measure({argv + 1, argv + argc});
     }
+  } catch (const simmer::Misused& error) {
+    fmt::print(stderr, "simmer-bench: {}\n{}", error.what(), simmer::Usage());
+    return 2;
   } catch (const std::exception& error) {
     fmt::print("simmer-bench: {}\n", error.what());
     return EXIT_FAILURE;

@@ -6,6 +6,7 @@
 #include "drive/Screen.h"
 #include "drive/Shopper.h"
 #include "engine/AppServices.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/scene/BoxCollider.h"
 #include "people/customers/CharacterManager.h"
 #include "people/staff/CashierListen.h"
@@ -55,7 +56,7 @@ const std::map<std::string_view, std::vector<std::string_view>> kAnswers = {
     {"OpenRedPopup3", {"btnOpen", "btnOpen2"}},
     {"OutLinePanel", {"Getbtn_Button"}},
     {"PopLvUpPanel", {"GetBtn"}},
-    {"QuickAttractCustomers", {"VideoBtn_Button"}},
+    {"QuickAttractCustomers", {"VideoBtn_Button", "CloseBtn_Button"}},
     {"RedTwoPopup", {"btnClose", "btnClose2"}},
     {"TipsPanel", {"okBtn"}},
 };
@@ -167,7 +168,9 @@ void SteadyPlayer::PlayLevels() {
 }
 
 bool SteadyPlayer::TryTap(Node& node) {
-  if (!IsVisible(node)) return false;
+  // A control that is switched off, as a video button is once the day's tries are spent, takes no tap.
+  const auto* target = node.TryGet<PointerTarget>();
+  if (!IsVisible(node) || (target && !target->IsTappable())) return false;
   Vec2 point;
   try {
     point = TapPoint(node);

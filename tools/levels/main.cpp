@@ -35,6 +35,21 @@ constexpr std::string_view kUsage =
 constexpr int kAttemptsPerPattern = 60;
 constexpr int kMostAttempts = 1200;
 
+/// A command line that is not this tool's.
+struct Misused : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
+
+int Count(const std::string& option, const std::string& value) {
+  std::size_t end = 0;
+  try {
+    const int number = std::stoi(value, &end);
+    if (end == value.size()) return number;
+  } catch (const std::logic_error&) {
+  }
+  throw Misused(option + " takes a whole number, not " + value);
+}
+
 struct Options {
   fs::path content;
   int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -45,18 +60,18 @@ struct Options {
 Options ParseOptions(std::span<const std::string> words, fs::path content) {
   Options options{std::move(content)};
   for (std::size_t i = 0; i < words.size(); i += 2) {
-    if (i + 1 == words.size()) throw std::invalid_argument(words[i] + " needs a value");
+    if (i + 1 == words.size()) throw Misused(words[i] + " needs a value");
     const std::string& value = words[i + 1];
     if (words[i] == "--content") {
       options.content = value;
     } else if (words[i] == "--threads") {
-      options.threads = std::max(1, std::stoi(value));
+      options.threads = std::max(1, Count(words[i], value));
     } else if (words[i] == "--from") {
-      options.from = std::clamp(std::stoi(value), 1, kLevelFileCount);
+      options.from = std::clamp(Count(words[i], value), 1, kLevelFileCount);
     } else if (words[i] == "--to") {
-      options.to = std::clamp(std::stoi(value), 1, kLevelFileCount);
+      options.to = std::clamp(Count(words[i], value), 1, kLevelFileCount);
     } else {
-      throw std::invalid_argument("unknown option " + words[i]);
+      throw Misused("unknown option " + words[i]);
     }
   }
   return options;
@@ -167,9 +182,10 @@ int Run(std::span<const std::string> words) {
         ParseOptions(words.subspan(1), fs::read_symlink("/proc/self/exe").parent_path() / "content"));
   } else if (command == "compose") {
     Compose(ParseOptions(words.subspan(1), "content"));
+  } else if (command == "--help" || command == "-h") {
+    fmt::print("{}", kUsage);
   } else {
-    fmt::print(stderr, "{}", kUsage);
-    return 2;
+    throw Misused(command.empty() ? "a command is needed" : "there is no command " + command);
   }
   return 0;
 }
@@ -180,6 +196,9 @@ int Run(std::span<const std::string> words) {
 int main(int argc, char** argv) {
   try {
     return simmer::levels::Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const simmer::levels::Misused& error) {
+    fmt::print(stderr, "simmer-levels: {}\n{}", error.what(), simmer::levels::kUsage);
+    return 2;
   } catch (const std::exception& error) {
     fmt::print(stderr, "simmer-levels: {}\n", error.what());
     return 1;
