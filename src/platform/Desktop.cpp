@@ -28,9 +28,13 @@ void ShowInBrowser(const std::string& url) {
 
 bool ShowErrorBox(const std::string& title, const std::string& text) {
   // SDL shows the box from a process of its own, which now and then fails to start it on a busy machine.
+  const SDL_MessageBoxButtonData button{
+      SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "确定"};
+  const SDL_MessageBoxData box{
+      SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), text.c_str(), 1, &button, nullptr};
   for (int attempt = 0; attempt < kBoxAttempts; ++attempt) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0)
-      return true;
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) == 0) return true;
   }
   Log("No message box could be shown: {}", SDL_GetError());
   return false;
