@@ -20,6 +20,7 @@ class SqliteError : public EngineError {
 
   /// Our statements are sound, so a plain error, such as an unknown column, is the file's doing too.
   bool IsDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR; }
+  bool IsFull() const { return code_ == SQLITE_FULL; }
 
  private:
   int code_;
@@ -122,7 +123,11 @@ void SqliteDatabase::SetAside() {
   std::string spare;
   for (int n = 1; spare.empty() || std::filesystem::exists(spare); ++n)
     spare = fmt::format("{}.damaged.{}", file_, n);
-  TellPlayer("{} is damaged. It is kept as {}, and the game starts afresh.", file_, spare);
+  const std::string name = std::filesystem::path(spare).filename();
+  TellPlayer(
+      "存档已损坏，另存为 {}，游戏从头开始 / {} is damaged. It is kept as {}, and the game starts afresh.",
+      name, file_, spare);
+  befell_ = fmt::format("存档已损坏，已另存为 {}，本次游戏从头开始", name);
   for (const char* suffix : {"", "-wal"}) {
     std::error_code not_there;
     std::filesystem::rename(file_ + suffix, spare + suffix, not_there);
@@ -150,8 +155,9 @@ void SqliteDatabase::Write(const Changes& changes) {
       }
     }
     Execute(connection, "COMMIT");
-  } catch (const SqliteError&) {
+  } catch (const SqliteError& error) {
     sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (error.IsFull()) throw DiskFull("{}", error.what());
     throw;
   }
   if (logPages_ < kCheckpointPages || checkpointDue_) return;

@@ -31,6 +31,7 @@ class SqliteDatabase : public Database {
 
   Entries ReadAll() override;
   void Write(const Changes& changes) override;
+  std::string WhatBefell() const override { return befell_; }
 
  private:
   struct Closer {
@@ -45,6 +46,8 @@ class SqliteDatabase : public Database {
 
   FolderLock lock_;
   std::string file_;
+  /// Said to the player once, when the file was found damaged.
+  std::string befell_;
   std::unique_ptr<sqlite3, Closer> connection_;
   /// Writes and checkpoints take turns on the connection.
   std::mutex connectionLock_;
