@@ -123,11 +123,9 @@ void SqliteDatabase::SetAside() {
   std::string spare;
   for (int n = 1; spare.empty() || std::filesystem::exists(spare); ++n)
     spare = fmt::format("{}.damaged.{}", file_, n);
-  const std::string name = std::filesystem::path(spare).filename();
-  TellPlayer(
-      "存档已损坏，另存为 {}，游戏从头开始 / {} is damaged. It is kept as {}, and the game starts afresh.",
-      name, file_, spare);
-  befell_ = fmt::format("存档已损坏，已另存为 {}，本次游戏从头开始", name);
+  befell_ = fmt::format("存档已损坏，已另存为 {}，本次游戏从头开始",
+                        std::filesystem::path(spare).filename().string());
+  TellPlayer("{} / {} is damaged. It is kept as {}, and the game starts afresh.", befell_, file_, spare);
   for (const char* suffix : {"", "-wal"}) {
     std::error_code not_there;
     std::filesystem::rename(file_ + suffix, spare + suffix, not_there);

@@ -102,8 +102,8 @@ TEST_F(SdlAudioTest, WithoutASoundCardThePlayerReadsOneLine) {
   ASSERT_TRUE(SendLogTo({}));
   card.empty() ? unsetenv("ALSA_CARD") : setenv("ALSA_CARD", card.c_str(), 1);
   if (terminal.empty()) GTEST_SKIP() << "a sound server answered in place of the card";
-  EXPECT_THAT(terminal,
-              testing::MatchesRegex("没有可用的声音设备，游戏将无声进行 / playing without sound: [^\n]*\n"));
+  EXPECT_THAT(terminal, testing::MatchesRegex(
+                            "没有可用的声音设备，本次游戏没有声音 / playing without sound: [^\n]*\n"));
   EXPECT_THAT(ContentFiles({folder_.Path()}).Read("simmer.log"), testing::HasSubstr("ALSA lib "));
   EXPECT_FALSE(searching);
   EXPECT_EQ(why, "没有可用的声音设备，本次游戏没有声音");
