@@ -20,6 +20,8 @@ class DeviceNoticeTest : public GameTest {
   }
 };
 
+/// Pixels above the foot of the screen: within the notice, and within the row of buttons that it lies over.
+constexpr float kOverTheFoot = 20;
 constexpr const char* kLeaveTheLevel =
     "tap Menu/SettingBtn\nwait 0.5\ntap Menu/ExitBtn\nuntil Gamepanel_exit\ntap Gamepanel_exit/ExitBtn\n"
     "until MainPanel";
@@ -36,6 +38,12 @@ TEST_F(DeviceNoticeTest, AFullDiskIsSaidWhileItLastsAndTheRunIsSavedOnceThereIsR
   Run(kLeaveTheLevel);
   EXPECT_EQ(Run("scene"), "\"NullGame\"");
   EXPECT_THAT(Notice(), testing::HasSubstr(kDiskFull));
+  // It takes no taps: the level button that it lies over still does.
+  game.TapScreen({ScreenSize().x / 2, kOverTheFoot});
+  Run("until_scene GameScene");
+  EXPECT_THAT(Notice(), testing::HasSubstr(kDiskFull));
+  Run("ready");
+  Run(kLeaveTheLevel);
   const std::string played = Run("record BaseData_Key");
   EXPECT_TRUE(Disk().entries.empty()) << "a full disk took a write";
 
