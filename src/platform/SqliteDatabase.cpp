@@ -70,6 +70,11 @@ void Sync(const std::string& file) {
   close(descriptor);
 }
 
+bool IsEmpty(sqlite3* connection) {
+  Statement pages(connection, "PRAGMA page_count");
+  return pages.Step() && pages.Text(0) == "0";
+}
+
 bool IsIntact(sqlite3* connection) {
   Statement check(connection, "PRAGMA quick_check");
   return check.Step() && check.Text(0) == "ok";
@@ -98,8 +103,6 @@ bool SqliteDatabase::Open() try {
   // A connection that shares with nobody needs no index file, and so can read its saves on a full disk.
   Execute(connection, "PRAGMA locking_mode = EXCLUSIVE");
   if (!IsIntact(connection)) return false;
-  Execute(connection, "PRAGMA journal_mode = WAL");
-  Execute(connection, "PRAGMA synchronous = NORMAL");
   // In place of SQLite's own checkpoints, which would run inside the commit that fills the log.
   sqlite3_wal_hook(
       connection,
@@ -108,12 +111,26 @@ bool SqliteDatabase::Open() try {
         return SQLITE_OK;
       },
       this);
-  Execute(connection, "CREATE TABLE IF NOT EXISTS saves (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  try {
+    Prepare();
+  } catch (const SqliteError& error) {
+    // A new file on a full disk holds nothing yet, and is made ready by the first write that finds room.
+    if (!error.IsFull() || !IsEmpty(connection)) throw;
+    return true;
+  }
   Execute(connection, kReadAll);
   return true;
 } catch (const SqliteError& error) {
   if (!error.IsDamage()) throw;
   return false;
+}
+
+void SqliteDatabase::Prepare() {
+  sqlite3* connection = connection_.get();
+  Execute(connection, "PRAGMA journal_mode = WAL");
+  Execute(connection, "PRAGMA synchronous = NORMAL");
+  Execute(connection, "CREATE TABLE IF NOT EXISTS saves (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  prepared_ = true;
 }
 
 void SqliteDatabase::SetAside() {
@@ -135,6 +152,7 @@ void SqliteDatabase::SetAside() {
 Database::Entries SqliteDatabase::ReadAll() {
   const std::scoped_lock turn(connectionLock_);
   Entries entries;
+  if (!prepared_) return entries;
   Statement rows(connection_.get(), kReadAll);
   while (rows.Step()) entries.emplace(rows.Text(0), rows.Text(1));
   return entries;
@@ -144,6 +162,7 @@ void SqliteDatabase::Write(const Changes& changes) {
   std::unique_lock turn(connectionLock_);
   sqlite3* connection = connection_.get();
   try {
+    if (!prepared_) Prepare();
     Execute(connection, "BEGIN IMMEDIATE");
     for (const auto& [key, value] : changes) {
       if (value) {
