@@ -104,7 +104,9 @@ TEST(DeviceNoticeOnceTest, ADamagedSaveAndMissingSoundAreSaidOnceAsTheGameComesI
             "没有可用的声音设备，本次游戏没有声音\"");
   game.Run("wait 9");
   EXPECT_EQ(Notice(), "");
-  game.Run("until_scene GameScene");
+  game.Run("until_scene GameScene\nready");
+  game.Run(kLeaveTheLevel);
+  EXPECT_EQ(game.Run("scene"), "\"NullGame\"");
   EXPECT_EQ(Notice(), "") << "said once";
   game.Quit();
   EXPECT_EQ(ContentFiles({folder.Path()}).Read("saves.db.damaged.1"), std::string(4096, '?'));
