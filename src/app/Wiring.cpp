@@ -14,8 +14,8 @@
 #include "screens/main/MainPanel.h"
 #include "ui/UIHooks.h"
 #include "ui/panels/UIManager.h"
+#include "ui/tips/DeviceNotice.h"
 #include "ui/tips/ShowPublicTip.h"
-#include "ui/tips/UnkeptSavesNotice.h"
 
 namespace simmer {
 namespace {
@@ -30,7 +30,7 @@ void ConnectInterface() {
   hooks.rootStarted = [] {
     UIManager::Instance().Show<MainPanel>("MainPanel", UIType::Fixed);
     LevelInfoMgr::Instance().Init();
-    ShowUnkeptSavesNotice();
+    ShowDeviceNotice();
   };
 }
 

@@ -21,6 +21,7 @@ constexpr int kVolume = MIX_MAX_VOLUME * 6 / 10;
 constexpr int kRestMilliseconds = 40;
 constexpr int kAnyChannel = -1;
 constexpr int kEndlessly = -1;
+constexpr const char* kUnheard = "没有可用的声音设备，本次游戏没有声音";
 
 /// The sound library prints its errors to standard error on its own: a machine without a sound card gets
 /// eight lines of its configuration before the one that says so plainly. They go to the engine's log instead.
@@ -36,6 +37,9 @@ void LogSoundLibraryError(const char* file, int line, const char* function, int 
       error ? snd_strerror(error) : "");
 }
 
+/// Where a null handler would send them back to standard error.
+void DropSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
 void Limit(void* limiter, Uint8* mix, int bytes) {
   static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
 }
@@ -50,7 +54,11 @@ SdlAudio::SdlAudio() {
   // Floats add up past full scale unharmed, so the limiter gets to see the whole of a loud moment.
   open_ = Mix_OpenAudioDevice(kBakedRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0;
   if (!open_) {
-    TellPlayer("playing without sound: {}", Mix_GetError());
+    TellPlayer("{} / playing without sound: {}", kUnheard, Mix_GetError());
+    // Else the sound library keeps looking for a device every few seconds, and its account of each search
+    // fills the log. Its last search, as it stops, would tell the same again.
+    snd_lib_error_set_handler(DropSoundLibraryError);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   Mix_AllocateChannels(kVoices);
@@ -107,6 +115,8 @@ void SdlAudio::SetPaused(bool paused) {
     Mix_ResumeMusic();
   }
 }
+
+std::string SdlAudio::WhyUnheard() const { return open_ ? "" : kUnheard; }
 
 SdlAudio::Sound& SdlAudio::Load(std::string_view cue) {
   if (const auto known = sounds_.find(cue); known != sounds_.end()) return known->second;

@@ -25,6 +25,7 @@ class SdlAudio : public AudioDevice {
   void StartLoop(std::string_view cue) override;
   void StopLoop(std::string_view cue) override;
   void SetPaused(bool paused) override;
+  std::string WhyUnheard() const override;
 
  private:
   struct Free {

@@ -20,6 +20,7 @@ class SqliteError : public EngineError {
 
   /// Our statements are sound, so a plain error, such as an unknown column, is the file's doing too.
   bool IsDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR; }
+  bool IsFull() const { return code_ == SQLITE_FULL; }
 
  private:
   int code_;
@@ -69,6 +70,11 @@ void Sync(const std::string& file) {
   close(descriptor);
 }
 
+bool IsEmpty(sqlite3* connection) {
+  Statement pages(connection, "PRAGMA page_count");
+  return pages.Step() && pages.Text(0) == "0";
+}
+
 bool IsIntact(sqlite3* connection) {
   Statement check(connection, "PRAGMA quick_check");
   return check.Step() && check.Text(0) == "ok";
@@ -97,8 +103,6 @@ bool SqliteDatabase::Open() try {
   // A connection that shares with nobody needs no index file, and so can read its saves on a full disk.
   Execute(connection, "PRAGMA locking_mode = EXCLUSIVE");
   if (!IsIntact(connection)) return false;
-  Execute(connection, "PRAGMA journal_mode = WAL");
-  Execute(connection, "PRAGMA synchronous = NORMAL");
   // In place of SQLite's own checkpoints, which would run inside the commit that fills the log.
   sqlite3_wal_hook(
       connection,
@@ -107,12 +111,26 @@ bool SqliteDatabase::Open() try {
         return SQLITE_OK;
       },
       this);
-  Execute(connection, "CREATE TABLE IF NOT EXISTS saves (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  try {
+    Prepare();
+  } catch (const SqliteError& error) {
+    // A new file on a full disk holds nothing yet, and is made ready by the first write that finds room.
+    if (!error.IsFull() || !IsEmpty(connection)) throw;
+    return true;
+  }
   Execute(connection, kReadAll);
   return true;
 } catch (const SqliteError& error) {
   if (!error.IsDamage()) throw;
   return false;
+}
+
+void SqliteDatabase::Prepare() {
+  sqlite3* connection = connection_.get();
+  Execute(connection, "PRAGMA journal_mode = WAL");
+  Execute(connection, "PRAGMA synchronous = NORMAL");
+  Execute(connection, "CREATE TABLE IF NOT EXISTS saves (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  prepared_ = true;
 }
 
 void SqliteDatabase::SetAside() {
@@ -122,7 +140,9 @@ void SqliteDatabase::SetAside() {
   std::string spare;
   for (int n = 1; spare.empty() || std::filesystem::exists(spare); ++n)
     spare = fmt::format("{}.damaged.{}", file_, n);
-  TellPlayer("{} is damaged. It is kept as {}, and the game starts afresh.", file_, spare);
+  befell_ = fmt::format("存档已损坏，已另存为 {}，本次游戏从头开始",
+                        std::filesystem::path(spare).filename().string());
+  TellPlayer("{} / {} is damaged. It is kept as {}, and the game starts afresh.", befell_, file_, spare);
   for (const char* suffix : {"", "-wal"}) {
     std::error_code not_there;
     std::filesystem::rename(file_ + suffix, spare + suffix, not_there);
@@ -132,6 +152,7 @@ void SqliteDatabase::SetAside() {
 Database::Entries SqliteDatabase::ReadAll() {
   const std::scoped_lock turn(connectionLock_);
   Entries entries;
+  if (!prepared_) return entries;
   Statement rows(connection_.get(), kReadAll);
   while (rows.Step()) entries.emplace(rows.Text(0), rows.Text(1));
   return entries;
@@ -141,6 +162,7 @@ void SqliteDatabase::Write(const Changes& changes) {
   std::unique_lock turn(connectionLock_);
   sqlite3* connection = connection_.get();
   try {
+    if (!prepared_) Prepare();
     Execute(connection, "BEGIN IMMEDIATE");
     for (const auto& [key, value] : changes) {
       if (value) {
@@ -150,8 +172,9 @@ void SqliteDatabase::Write(const Changes& changes) {
       }
     }
     Execute(connection, "COMMIT");
-  } catch (const SqliteError&) {
+  } catch (const SqliteError& error) {
     sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (error.IsFull()) throw DiskFull("{}", error.what());
     throw;
   }
   if (logPages_ < kCheckpointPages || checkpointDue_) return;

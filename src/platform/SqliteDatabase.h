@@ -23,14 +23,16 @@ class SqliteDatabase : public Database {
   /// The log is folded back into the file once it has this many pages.
   static constexpr int kCheckpointPages = 1000;
 
-  /// A damaged file is renamed to "saves.db.damaged.<n>" and a new one is made. Throws EngineError when the
-  /// folder cannot be used or another copy of the game has it. Checkpoints go to `runner`, or by default to
-  /// a thread that the database owns.
+  /// A damaged file is renamed to "saves.db.damaged.<n>" and a new one is made; a new one on a full disk is
+  /// made ready with the first write that finds room. Throws EngineError when the folder cannot be used or
+  /// another copy of the game has it. Checkpoints go to `runner`, or by default to a thread that the
+  /// database owns.
   explicit SqliteDatabase(const std::filesystem::path& folder, Runner runner = {});
   ~SqliteDatabase() override;
 
   Entries ReadAll() override;
   void Write(const Changes& changes) override;
+  std::string WhatBefell() const override { return befell_; }
 
  private:
   struct Closer {
@@ -39,17 +41,23 @@ class SqliteDatabase : public Database {
 
   /// False when the file is damaged.
   bool Open();
+  /// Turns the log on and makes the table, which writes to a new file.
+  void Prepare();
   void SetAside();
   void Checkpoint();
   void RunCheckpoints(const std::stop_token& stop);
 
   FolderLock lock_;
   std::string file_;
+  /// Said to the player once, when the file was found damaged.
+  std::string befell_;
   std::unique_ptr<sqlite3, Closer> connection_;
   /// Writes and checkpoints take turns on the connection.
   std::mutex connectionLock_;
   /// The pages in the log after the last commit, as SQLite reports them.
   int logPages_ = 0;
+  /// Not yet, while a new file waits for room on the disk.
+  bool prepared_ = false;
   bool checkpointDue_ = false;
   std::condition_variable_any checkpointWanted_;
   Runner runner_;

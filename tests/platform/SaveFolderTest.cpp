@@ -117,12 +117,12 @@ TEST(SaveFolderTest, TheGameShowsTheProgressAndSaysThatTheRunIsNotKept) {
   game.Launch();
   const auto Run = [&](const std::string& script) { return game.Run(script); };
   Run("until_scene GameScene");
-  EXPECT_THAT(Run("text UnkeptSaves"),
+  EXPECT_THAT(Run("text DeviceNotice"),
               testing::HasSubstr("存档无法写入（没有写入权限），本次游戏进度不会保存"));
-  EXPECT_EQ(Run("visible UnkeptSaves"), "true");
+  EXPECT_EQ(Run("visible DeviceNotice"), "true");
   // It then leaves the controls at the foot of the screen clear, until the next scene comes in.
   Run("wait 9");
-  EXPECT_EQ(Run("visible UnkeptSaves"), "false");
+  EXPECT_EQ(Run("visible DeviceNotice"), "false");
   Run("ready");
   EXPECT_EQ(Run("text LevelNumber"), R"("4")");
   Run("autoplay\nwait 5");

@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
 #include <cstring>
@@ -91,13 +92,21 @@ TEST_F(SdlAudioTest, WithoutASoundCardThePlayerReadsOneLine) {
   setenv("ALSA_CARD", "no such card", 1);
   ASSERT_TRUE(SendLogTo(folder_.Path() / "simmer.log"));
   testing::internal::CaptureStderr();
-  std::make_unique<SdlAudio>().reset();
+  auto audio = std::make_unique<SdlAudio>();
   const std::string terminal = testing::internal::GetCapturedStderr();
+  // The library's search for a device, which runs every few seconds and logs all of its steps each time,
+  // ends with its subsystem.
+  const bool searching = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+  const std::string why = audio->WhyUnheard();
+  audio.reset();
   ASSERT_TRUE(SendLogTo({}));
   card.empty() ? unsetenv("ALSA_CARD") : setenv("ALSA_CARD", card.c_str(), 1);
   if (terminal.empty()) GTEST_SKIP() << "a sound server answered in place of the card";
-  EXPECT_THAT(terminal, testing::MatchesRegex("playing without sound: [^\n]*\n"));
+  EXPECT_THAT(terminal, testing::MatchesRegex(
+                            "没有可用的声音设备，本次游戏没有声音 / playing without sound: [^\n]*\n"));
   EXPECT_THAT(ContentFiles({folder_.Path()}).Read("simmer.log"), testing::HasSubstr("ALSA lib "));
+  EXPECT_FALSE(searching);
+  EXPECT_EQ(why, "没有可用的声音设备，本次游戏没有声音");
 }
 
 TEST_F(SdlAudioTest, EverySoundIsAudibleAndLeavesRoomForOthers) {

@@ -35,7 +35,10 @@ TEST(SqliteDatabaseTest, ADamagedFileIsRenamed) {
     EXPECT_TRUE(database.ReadAll().empty());
     EXPECT_NO_THROW(database.Write({{"key", "1"}}));
     EXPECT_TRUE(files.Read(fmt::format("saves.db.damaged.{}", ++count)) == damaged);
+    EXPECT_EQ(database.WhatBefell(),
+              fmt::format("存档已损坏，已另存为 saves.db.damaged.{}，本次游戏从头开始", count));
   }
+  EXPECT_EQ(SqliteDatabase(folder.Path()).WhatBefell(), "");
 }
 
 namespace {

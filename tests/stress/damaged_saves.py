@@ -4,9 +4,12 @@
 import json
 import random
 import resource
+import shutil
 import signal
 import subprocess
+import tempfile
 import zlib
+from contextlib import contextmanager
 from functools import partial
 
 from harness import ADVANCED, VARIANTS, Saves, expect, main
@@ -106,6 +109,64 @@ def check_full_disk(driver, records, message):
     expect(saves.records() == records, "the saves were changed")
 
 
+@contextmanager
+def small_disk(folder):
+    """The folder on a file system of its own, of half a megabyte, with what it held."""
+    held = folder.with_name("held")
+    shutil.copytree(folder, held)
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=512k", "tmpfs", folder], check=True)
+    try:
+        shutil.copytree(held, folder, dirs_exist_ok=True)
+        yield folder / "filler"
+    finally:
+        subprocess.run(["umount", folder], check=True)
+
+
+def can_mount():
+    """Root can, unless it runs where mounting is kept from it."""
+    with tempfile.TemporaryDirectory() as folder:
+        if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4k", "tmpfs", folder], capture_output=True).returncode:
+            return False
+        subprocess.run(["umount", folder], check=True)
+        return True
+
+
+def ask(game, line):
+    print(line, file=game.stdin, flush=True)
+    return game.stdout.readline().strip()
+
+
+def fill(filler):
+    try:
+        with open(filler, "wb") as space:
+            while True:
+                space.write(bytes(65536))
+    except OSError:
+        pass  # Full.
+
+
+def check_disk_that_fills(driver, records, full_at_launch):
+    """Fills the disk, plays, makes room, plays on and quits: what the saves then hold is the whole run."""
+    saves = Saves(records)
+    with small_disk(saves.folder) as filler:
+        with driver.start(saves, None, stdin=subprocess.PIPE, stdout=subprocess.PIPE) as game:
+            if full_at_launch:
+                fill(filler)
+            ask(game, "launch\nwait 4\nclock")
+            fill(filler)
+            ask(game, "monkey 20\nclock")
+            expect("磁盘已满" in ask(game, "text DeviceNotice"), "nothing was said on the screen")
+            filler.unlink()
+            ask(game, "monkey 20\nclock")
+            played = {key: json.loads(ask(game, f"record {key}")) for key in ADVANCED}
+            log = game.communicate("quit\n")[1]
+        expect("Saving failed" in log and "Saving works again" in log, "the terminal was not told")
+        kept = saves.records()
+    lost = [key for key, record in played.items()
+            if record is not None and json.loads(kept.get(key, "null")) != record]
+    expect(not lost, f"lost {lost[:3]}")
+
+
 def check_second_copy(driver):
     saves = Saves(ADVANCED)
     with driver.start(saves, None, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as first:
@@ -145,6 +206,9 @@ def cases(driver, long):
     yield "full disk", partial(check_full_disk, driver, ADVANCED, "Saving failed")
     yield "full disk at the first start", partial(check_full_disk, driver, {}, "will not be saved")
     yield "second copy", partial(check_second_copy, driver)
+    if can_mount():
+        yield "disk that fills and empties", partial(check_disk_that_fills, driver, ADVANCED, False)
+        yield "disk full at the first start, then emptied", partial(check_disk_that_fills, driver, {}, True)
     for seed in range(100 if long else 0):
         yield f"database with flipped bytes {seed}", partial(check_flipped_bytes, driver, seed)
     yield from record_cases(driver, long)

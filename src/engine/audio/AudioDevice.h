@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace simmer {
@@ -19,6 +20,8 @@ class AudioDevice {
   virtual void StopLoop(std::string_view cue) = 0;
   /// Holds everything while the game is in the background.
   virtual void SetPaused(bool paused) = 0;
+  /// Empty while the sounds reach the player; otherwise why they do not, in the player's words.
+  virtual std::string WhyUnheard() const { return {}; }
 
  protected:
   /// The cue's baked file; an unknown cue is an engine error.

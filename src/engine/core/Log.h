@@ -12,7 +12,8 @@ void WritePlayerLine(std::string_view line);
 
 /// From now on the engine's log goes to the end of this file rather than to standard error; an empty path
 /// sends it back. False, and no change, when the file cannot be opened. It is the process's one log, as
-/// standard error is, and may be written from any thread.
+/// standard error is, and may be written from any thread. Past a megabyte, at this call or later, the file is
+/// moved aside to "<file>.1" and begun again.
 bool SendLogTo(const std::filesystem::path& file);
 
 /// Writes one line to the engine's log. A log line never fails a run; see EngineError.

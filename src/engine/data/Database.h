@@ -4,7 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Error.h"
+
 namespace simmer {
+
+/// A write refused for want of room on the disk, which passes once room is made.
+class DiskFull : public EngineError {
+ public:
+  using EngineError::EngineError;
+};
 
 /// Lasting storage of texts by key.
 class Database {
@@ -16,10 +24,13 @@ class Database {
   virtual ~Database() = default;
 
   virtual Entries ReadAll() = 0;
-  /// Stores all of the changes, or none of them and throws EngineError.
+  /// Stores all of the changes, or none of them and throws EngineError, or DiskFull.
   virtual void Write(const Changes& changes) = 0;
   /// Empty while what is written outlasts the run; otherwise why it will not, in the player's words.
   virtual std::string WhyNotKept() const { return {}; }
+  /// Empty unless something befell the saves as they were opened, such as damage; otherwise what, in the
+  /// player's words.
+  virtual std::string WhatBefell() const { return {}; }
 };
 
 }  // namespace simmer

@@ -5,7 +5,7 @@
 namespace simmer {
 
 void MemoryDatabase::Write(const Changes& changes) {
-  if (full) throw EngineError("the database is full");
+  if (full) throw DiskFull("the database is full");
   for (const auto& [key, value] : changes) {
     if (value) {
       entries[key] = *value;

@@ -29,17 +29,40 @@ void SaveStore::Merge(std::string_view key, const Json& fields) {
   Save(key, record);
 }
 
+SaveStore::~SaveStore() {
+  if (uncommitted_.empty() || Write() == WriteTrouble::None) return;
+  TellPlayer(
+      "存档仍无法写入，最后一次成功存档之后的进度没有保存 / The saves still cannot be written: {}. What was "
+      "played since they last were is lost.",
+      lastFailure_);
+}
+
 bool SaveStore::Commit() {
   if (uncommitted_.empty()) return true;
+  const WriteTrouble trouble = Write();
+  const WriteTrouble before = trouble_.Get();
+  if (before == WriteTrouble::None && trouble != WriteTrouble::None) {
+    TellPlayer("{}，游戏进度暂未保存，会一直重试 / Saving failed and will be tried again: {}",
+               trouble == WriteTrouble::DiskFull ? "磁盘已满" : "存档无法写入", lastFailure_);
+  } else if (before != WriteTrouble::None && trouble == WriteTrouble::None) {
+    TellPlayer("存档恢复正常，本次游戏的进度都已保存 / Saving works again, and all of this run is saved.");
+  }
+  trouble_.Set(trouble);
+  return trouble == WriteTrouble::None;
+}
+
+WriteTrouble SaveStore::Write() {
   try {
     database_.Write(uncommitted_);
+  } catch (const DiskFull& error) {
+    lastFailure_ = error.what();
+    return WriteTrouble::DiskFull;
   } catch (const EngineError& error) {
-    if (!std::exchange(failing_, true)) TellPlayer("Saving failed and will be tried again: {}", error.what());
-    return false;
+    lastFailure_ = error.what();
+    return WriteTrouble::Failing;
   }
   uncommitted_.clear();
-  failing_ = false;
-  return true;
+  return WriteTrouble::None;
 }
 
 void SaveStore::SetAside(std::string_view key) {

@@ -7,8 +7,12 @@
 #include "engine/data/Bounds.h"
 #include "engine/data/Database.h"
 #include "engine/data/Records.h"
+#include "engine/time/Observable.h"
 
 namespace simmer {
+
+/// Why the saves of the run have not reached the disk.
+enum class WriteTrouble { None, DiskFull, Failing };
 
 /// Whole records by key. Saves are visible at once and reach the database together at the next Commit, so
 /// a reward and its claimed mark cannot part.
@@ -17,7 +21,8 @@ class SaveStore {
   /// The database must outlive the store.
   explicit SaveStore(Database& database) : database_(database), entries_(database.ReadAll()) {}
   SaveStore(const SaveStore&) = delete;
-  ~SaveStore() { Commit(); }
+  /// Writes what is left, and says so where it cannot.
+  ~SaveStore();
 
   /// Corrects a record that reads well but that play cannot have produced, such as one with an unknown id.
   template <class T>
@@ -58,12 +63,19 @@ class SaveStore {
   /// Sets an object's fields in the stored record and leaves its other fields; any other value replaces it.
   void Merge(std::string_view key, const Json& fields);
 
-  /// False when the write failed; it is then logged, and tried again with the next commit.
+  /// False when the write failed. What it held is kept, together with every later save, and all of it is
+  /// tried again with the next commit, until one succeeds.
   bool Commit();
+  /// While commits fail, why; None again once one succeeds.
+  const Observable<WriteTrouble>& Trouble() const { return trouble_; }
   /// Empty while the saves outlast the run; otherwise why they will not, in the player's words.
   std::string WhyNotKept() const { return database_.WhyNotKept(); }
+  /// Empty unless something befell the saves as they were opened; otherwise what, in the player's words.
+  std::string WhatBefell() const { return database_.WhatBefell(); }
 
  private:
+  /// Writes what is uncommitted, or keeps it and returns why not.
+  WriteTrouble Write();
   void SetAside(std::string_view key);
   void StoreIfMended(std::string_view key, const Json& read, const Json& mended);
   /// Returns the key of the copy.
@@ -72,7 +84,8 @@ class SaveStore {
   Database& database_;
   Database::Entries entries_;
   Database::Changes uncommitted_;
-  bool failing_ = false;
+  Observable<WriteTrouble> trouble_ = WriteTrouble::None;
+  std::string lastFailure_;
 };
 
 }  // namespace simmer
