@@ -6,6 +6,7 @@
 #include "engine/core/DeviceLocale.h"
 #include "engine/gfx/Assets.h"
 #include "engine/net/WebBrowser.h"
+#include "engine/scene/Compositor.h"
 #include "platform/Desktop.h"
 
 namespace simmer {
@@ -50,7 +51,11 @@ void DesktopGame::Step() {
   game_.Frame(Duration(frameStart_ - previousStart).count());
   if (game_.app.IsPaused()) return;
   game_.app.Guard([&] {
-    graphics_.Present(game_.Prepare());
+    const DrawList& frame = game_.Prepare();
+    // What came while the frame was made was aimed at the one still on the screen.
+    input_.Poll();
+    graphics_.Present(frame);
+    game_.app.Get<Compositor>().Presented();
     Sprites().Pages().WarmUpStep();
   });
 }
