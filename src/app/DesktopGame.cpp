@@ -51,10 +51,9 @@ void DesktopGame::Step() {
   game_.Frame(Duration(frameStart_ - previousStart).count());
   if (game_.app.IsPaused()) return;
   game_.app.Guard([&] {
-    const DrawList& frame = game_.Prepare();
-    // What came while the frame was made was aimed at the one still on the screen.
+    graphics_.Present(game_.Prepare());
+    // What came while the frame was made and presented was aimed at the one that was on the screen before.
     input_.Poll();
-    graphics_.Present(frame);
     game_.app.Get<Compositor>().Presented();
     Sprites().Pages().WarmUpStep();
   });

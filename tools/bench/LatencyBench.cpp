@@ -22,6 +22,7 @@
 #include "engine/core/Error.h"
 #include "engine/data/Json.h"
 #include "engine/data/SaveStore.h"
+#include "engine/scene/Compositor.h"
 #include "foundation/MonoSingleton.h"
 #include "platform/SaveFolder.h"
 #include "screens/guide/PlayGuidePanel.h"
@@ -107,12 +108,22 @@ class Watch {
             : scene->taps.IsOpen()          ? Turn::Board
                                             : Turn::None;
     panels_.clear();
-    for (const UIBase* panel : panels) panels_ += (panels_.empty() ? "" : ",") + panel->GetNode().name;
+    darkness_ = 0;
+    for (const UIBase* panel : panels) {
+      panels_ += (panels_.empty() ? "" : ",") + panel->GetNode().name;
+      if (panel->type == UIType::PopUp) darkness_ = std::max(darkness_, DarknessOf(*panel));
+    }
+    seen_ = 0;
+    try {
+      if (!watched_.empty()) seen_ = App::Current().Get<Compositor>().DrawnAlpha(NodeAt(watched_));
+    } catch (const EngineError&) {
+    }
   }
 
   void AfterPresent() {
     std::cout << "frame " << Microseconds(Clock::now()) << ' ' << static_cast<int>(turn_) << ' '
-              << (panels_.empty() ? "-" : panels_) << ' ' << grid_ << std::endl;
+              << (panels_.empty() ? "-" : panels_) << ' ' << grid_ << ' ' << seen_ << ' ' << darkness_
+              << std::endl;
   }
 
   void AfterPoll(int polled, const SDL_Event& event) {
@@ -133,6 +144,8 @@ class Watch {
         UIManager::Instance().HideAllPopUp();
       } else if (order.starts_with("where ")) {
         Answer(order.substr(6));
+      } else if (order.starts_with("watch ")) {
+        watched_ = order.substr(6);
       }
     }
   }
@@ -163,6 +176,9 @@ class Watch {
   std::string grid_;
   std::string panels_;
   Turn turn_ = Turn::None;
+  /// The node whose opacity each frame reports, and how opaque it was drawn; how dark the covers made it.
+  std::string watched_;
+  float seen_ = 0, darkness_ = 0;
 };
 
 Watch* watching = nullptr;
@@ -212,6 +228,8 @@ struct Frame {
   Turn turn = Turn::None;
   std::string panels;
   std::string grid;
+  /// How opaque the watched node was drawn, and how dark the covers made the scene.
+  float seen = 0, darkness = 0;
 };
 
 /// The share of the screen that differs between two frames.
@@ -336,7 +354,7 @@ class TappedGame {
     if (kind == "frame") {
       Frame& frame = frames_.emplace_back();
       int turn = 0;
-      words >> frame.time >> turn >> frame.panels >> frame.grid;
+      words >> frame.time >> turn >> frame.panels >> frame.grid >> frame.seen >> frame.darkness;
       frame.turn = static_cast<Turn>(turn);
       if (frame.panels == "-") frame.panels.clear();
     } else if (kind == "press") {
@@ -365,6 +383,8 @@ struct Latency {
   int framesFromPress = 0;
   double millisecondsFromPress = 0;
   int blackFrames = 0;
+  /// Frames between two covers less than half as dark as the lighter of them.
+  int bareFrames = 0;
   std::string fault;
 };
 
@@ -481,6 +501,18 @@ Latency TimeOpening(TappedGame& game, const Opening& opening, std::string_view r
   return wait;
 }
 
+/// The frames of [from, to) less than half as dark as the covers before and after them.
+int BareFrames(const std::vector<Frame>& frames, std::size_t from, std::size_t to) {
+  int bare = 0;
+  for (std::size_t at = from; at < to; ++at) {
+    float before = 0, after = 0;
+    for (std::size_t i = from; i < at; ++i) before = std::max(before, frames[i].darkness);
+    for (std::size_t i = at + 1; i < to; ++i) after = std::max(after, frames[i].darkness);
+    bare += frames[at].darkness < std::min(before, after) / 2;
+  }
+  return bare;
+}
+
 /// From a tap on 闯关 to the level's first frame that takes taps.
 Latency TimeEntering(TappedGame& game, std::string_view round) {
   Latency wait{fmt::format("闯关 ({})", round)};
@@ -499,7 +531,70 @@ Latency TimeEntering(TappedGame& game, std::string_view round) {
   Count(frames, ready, tap.releaseHanded, tap.release, wait.frames, wait.milliseconds);
   Count(frames, ready, tap.pressHanded, tap.press, wait.framesFromPress, wait.millisecondsFromPress);
   wait.blackFrames = static_cast<int>(std::count_if(frames.begin() + tap.before, frames.end(), IsBlack));
+  wait.bareFrames = BareFrames(frames, tap.before + 1, frames.size());
   return wait;
+}
+
+/// Taps on a panel's close button at many moments of its fade in, from its opening's release on.
+struct FadeTaps {
+  int tries = 0, unclear = 0, dead = 0, unseenPressed = 0;
+  std::string fault;
+};
+
+/// The close button of the panel that the opening opens, and how long after the opening's release to tap it.
+constexpr std::pair<Opening, std::string_view> kFaded[] = {
+    {{"LlimitPanel", "MainPanel/limitBtn"}, "LlimitPanel/exitBtn"},
+    {{"MyWallet", "BigCoinListen/ClickBtn"}, "MyWallet/Closebtn"}};
+constexpr int kFadeTries = 12;
+constexpr double kFadeStep = 0.015;
+
+/// Whether the watched node showed in the last frame presented before the time, or nothing if it is unclear.
+std::optional<bool> ShownAt(const std::vector<Frame>& frames, std::int64_t time) {
+  const auto after = std::ranges::find_if(frames, [&](const Frame& frame) { return frame.time >= time; });
+  if (after == frames.begin()) return std::nullopt;
+  return std::prev(after)->seen > 0;
+}
+
+void TapFading(TappedGame& game, const Opening& opening, std::string_view close, const std::string& base,
+               FadeTaps& taps) {
+  if (!game.AwaitRest(base)) return void(taps.fault = "the screen never came to rest");
+  const auto opener = game.Where(std::string(opening.button));
+  if (!opener) return void(taps.fault = fmt::format("{} cannot be tapped", opening.button));
+  TapAt(game, *opener);
+  game.Await(1, [](const Frame&) { return false; });
+  const auto point = game.Where(std::string(close));
+  game.Order("close");
+  if (!point) return void(taps.fault = fmt::format("{} cannot be tapped", close));
+  game.Order(fmt::format("watch {}", close));
+  for (int attempt = 0; attempt < kFadeTries; ++attempt) {
+    if (!game.AwaitRest(base)) return void(taps.fault = "the screen never came to rest");
+    const Tap opened = TapAt(game, *opener);
+    Run({"xdotool", "mousemove", std::to_string(point->first), std::to_string(point->second)});
+    const auto at = Clock::time_point(std::chrono::microseconds(opened.release)) +
+                    std::chrono::microseconds(std::lround(attempt * kFadeStep * 1e6));
+    while (Clock::now() < at) game.NextFrame();
+    const std::int64_t start = Microseconds(Clock::now());
+    const std::int64_t pressed = Run({"xdotool", "mousedown", "1"});
+    const auto releasing = Clock::now() + kPressed;
+    while (Clock::now() < releasing) game.NextFrame();
+    Run({"xdotool", "mouseup", "1"});
+    game.Await(0.6, [](const Frame&) { return false; });
+    const bool closed = !Lists(game.Frames().back().panels, opening.panel);
+    const auto early = ShownAt(game.Frames(), start), late = ShownAt(game.Frames(), pressed);
+    ++taps.tries;
+    if (!early || !late || *early != *late) {
+      ++taps.unclear;
+    } else {
+      taps.dead += *early && !closed;
+      taps.unseenPressed += !*early && closed;
+    }
+    fmt::print(stderr, "taps: fading {}: {} ms after, {}, {}\n", opening.panel,
+               (start - opened.release) / 1000,
+               early && late && *early == *late ? (*early ? "seen" : "unseen") : "unclear",
+               closed ? "closed" : "stayed");
+    if (!closed) game.Order("close");
+  }
+  game.Order("watch ");
 }
 
 /// Closes the level's opening hint, if it shows, with a tap.
@@ -535,7 +630,8 @@ void Log(const Latency& wait) {
 
 /// Each panel of the restaurant opened twice, a level entered, each of its panels opened twice, and a level
 /// entered again.
-void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Latency>& levels) {
+void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Latency>& levels,
+                FadeTaps& fading) {
   const auto time = [](std::vector<Latency>& waits, Latency wait) {
     Log(wait);
     waits.push_back(std::move(wait));
@@ -548,9 +644,11 @@ void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Late
       time(panels, TimeOpening(game, opening, fmt::format("{}{}", place, round), base));
   };
   for (const Opening& opening : kRestaurant) openTwice(opening, restaurant, "");
+  TapFading(game, kFaded[0].first, kFaded[0].second, restaurant, fading);
   time(levels, TimeEntering(game, "first"));
   StartPlaying(game);
   for (const Opening& opening : kLevel) openTwice(opening, "", "in a level, ");
+  TapFading(game, kFaded[1].first, kFaded[1].second, "", fading);
   Leave(game);
   time(levels, TimeEntering(game, "second"));
 }
@@ -591,9 +689,10 @@ void MeasureTaps() {
   fs::remove_all(folder);
   fs::create_directories(folder);
   std::vector<Latency> panels, levels;
+  FadeTaps fading;
   try {
     TappedGame game(folder);
-    TapThrough(game, panels, levels);
+    TapThrough(game, panels, levels, fading);
   } catch (const EngineError& error) {
     // What came after was not measured, so no target is judged.
     for (std::vector<Latency>* waits : {&panels, &levels})
@@ -611,6 +710,17 @@ void MeasureTaps() {
   PrintWorst(levels, "闯关 to taps", fromRelease, {}, {}, "frames from the release, two entries");
   PrintWorst(levels, "black frames", black, kBlackTarget, kBlackTarget,
              "from 闯关 to the level's first frame that takes taps");
+  const Score bare = [](const Latency& wait) { return std::pair(wait.bareFrames, wait.milliseconds); };
+  PrintWorst(levels, "bare between covers", bare, 0, 0,
+             "frames from 闯关 to the level's taps less than half as dark as the covers on either side");
+  const std::string tried =
+      fmt::format("{} taps on a close button as its panel fades in, {} unclear{}", fading.tries,
+                  fading.unclear, fading.fault.empty() ? "" : "; NOT MEASURED: " + fading.fault);
+  const bool measured = fading.fault.empty() && fading.tries > fading.unclear;
+  Print({"dead taps on what showed", static_cast<double>(fading.dead), "",
+         measured ? std::optional(0.0) : std::nullopt, measured ? std::optional(0.0) : std::nullopt, tried});
+  Print({"taps on what had not shown", static_cast<double>(fading.unseenPressed), "",
+         measured ? std::optional(0.0) : std::nullopt, measured ? std::optional(0.0) : std::nullopt, tried});
 }
 
 }  // namespace simmer

@@ -90,6 +90,11 @@ float Compositor::SeenAlpha(const Entry& entry, std::optional<int> seenAt) const
   return found != shown.end() && found->first == entry.node ? found->second : 0;
 }
 
+float Compositor::DrawnAlpha(const Node& node) const {
+  const auto found = std::ranges::lower_bound(shown_, &node, {}, &Shown::value_type::first);
+  return found != shown_.end() && found->first == &node ? found->second : 0;
+}
+
 void Compositor::Draw(DrawList& list, DrawList* ahead, bool covered) {
   const Affine viewport = Affine::Of(list.Viewport().min);
   const Camera* camera = nullptr;

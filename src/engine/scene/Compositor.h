@@ -31,6 +31,8 @@ class Compositor {
   /// Tells that the last frame drawn is on the screen now. Where frames are presented so, a press goes by the
   /// frame that was on the screen when it came, which may be older than the last one drawn.
   void Presented();
+  /// How opaque the node showed in the last frame drawn, if it takes presses: 0 if it did not show.
+  float DrawnAlpha(const Node& node) const;
   /// Which frame is on the screen, for a press that comes now.
   int OnScreen() const { return presentedCount_; }
   /// Whether the last frame was drawn, so that presses go by what it showed.

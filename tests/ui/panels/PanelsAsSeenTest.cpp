@@ -8,6 +8,7 @@
 #include "engine/gfx/TexturePage.h"
 #include "engine/input/InputState.h"
 #include "engine/input/PointerTarget.h"
+#include "engine/scene/Compositor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "level/LevelTest.h"
@@ -133,16 +134,42 @@ TEST_F(PanelsAsSeen, ATapPressesThePanelFromItsFirstShownFrameAndNotBefore) {
   EXPECT_TRUE(whole);
 }
 
-/// How dark a popup makes the scene in the frame just run: its dimmer, or the curtain's mask, at the panel's
-/// opacity.
-float DarknessOf(const UIBase& panel) {
-  const float alpha = panel.GetNode().Group().alpha;
-  if (const auto* curtain = dynamic_cast<const LoadingPanel*>(&panel))
-    return alpha * curtain->Mask_Image->color.a;
-  if (panel.GetNode().ChildCount() == 0) return 0;
-  const Node& dimmer = panel.GetNode().Child(0);
-  const auto* image = dimmer.TryGet<Image>();
-  return image && dimmer.TryGet<PointerTarget>() ? alpha * image->color.a : 0;
+// Where frames are presented, a press that comes while the frame that first shows a panel is made and
+// presented is aimed at the frame before, which did not show it; one that comes just after presses it.
+TEST_F(PanelsAsSeen, APressThatComesAsAFrameIsPresentedGoesByTheFrameOnTheScreen) {
+  LaunchInRestaurant();
+  const auto& compositor = App::Current().Get<Compositor>();
+  // Where the button is drawn now, whether or not a press would reach it.
+  const auto centre = [](Node& node) {
+    const std::vector<Camera*> cameras = Camera::All();
+    const Camera* ui = *std::ranges::max_element(cameras, {}, &Camera::priority);
+    return ui->WorldToScreen(node.WorldRect().Centre());
+  };
+  for (const bool beforePresent : {true, false}) {
+    SCOPED_TRACE(beforePresent ? "before the present" : "after the present");
+    bool pressed = false;
+    // The first frame that draws the close button, faintly, as the panel fades in.
+    game.afterFrame = [&] {
+      game.Running().Prepare();
+      const auto press = [&] {
+        Node* close = IsShowing("LlimitPanel") ? &NodeAt("LlimitPanel/exitBtn") : nullptr;
+        if (close && compositor.DrawnAlpha(*close) > 0 && !std::exchange(pressed, true))
+          Input().PointerDown(centre(*close));
+      };
+      if (beforePresent) press();
+      App::Current().Get<Compositor>().Presented();
+      if (!beforePresent) press();
+    };
+    Run("tap MainPanel/limitBtn");
+    game.WaitUntil([&] { return pressed; }, "the press", 1);
+    game.Wait(0.1);
+    Input().PointerUp(centre(NodeAt("LlimitPanel/exitBtn")));
+    game.Wait(0.5);
+    EXPECT_EQ(IsShowing("LlimitPanel"), beforePresent);
+    UIManager::Instance().HideAllPopUp();
+    game.Wait(1);
+  }
+  game.afterFrame = nullptr;
 }
 
 // Each frame from the release of the tap that ends one cover to the end of the next keeps the scene covered:
