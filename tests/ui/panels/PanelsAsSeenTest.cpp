@@ -172,6 +172,22 @@ TEST_F(PanelsAsSeen, APressThatComesAsAFrameIsPresentedGoesByTheFrameOnTheScreen
   game.afterFrame = nullptr;
 }
 
+/// Of frames described by how dark the covers made them, those less than half as dark as the covers on either
+/// side of them.
+std::vector<std::string> BareFrames(const std::vector<std::pair<float, std::string>>& frames,
+                                    bool fromCover) {
+  std::vector<std::string> bare;
+  const auto darkest = [](auto from, auto to) {
+    return std::accumulate(from, to, 0.f, [](float most, const auto& f) { return std::max(most, f.first); });
+  };
+  for (std::size_t at = 0; at < frames.size(); ++at) {
+    const float before = std::max(fromCover ? 1.f : 0.f, darkest(frames.begin(), frames.begin() + at));
+    const float after = darkest(frames.begin() + at + 1, frames.end());
+    if (frames[at].first < std::min(before, after) / 2) bare.push_back(frames[at].second);
+  }
+  return bare;
+}
+
 // Each frame from the release of the tap that ends one cover to the end of the next keeps the scene covered:
 // the screen never goes dim, bright, dim. The frame of the release is the first one looked at.
 TEST_F(PanelsAsSeen, OneCoverLeadsToTheNextWithoutTheBareSceneBetween) {
@@ -196,16 +212,7 @@ TEST_F(PanelsAsSeen, OneCoverLeadsToTheNextWithoutTheBareSceneBetween) {
       }
       frames.emplace_back(darkness, fmt::format("{}, frame {}:{}", chain, frame, panels));
     }
-    // Bare: less than half as dark as the covers on either side of it.
-    for (std::size_t at = 0; at < frames.size(); ++at) {
-      const auto darkest = [](auto from, auto to) {
-        return std::accumulate(from, to, 0.f,
-                               [](float most, const auto& f) { return std::max(most, f.first); });
-      };
-      const float before = std::max(fromCover ? 1.f : 0.f, darkest(frames.begin(), frames.begin() + at));
-      const float after = darkest(frames.begin() + at + 1, frames.end());
-      if (frames[at].first < std::min(before, after) / 2) bare.push_back(frames[at].second);
-    }
+    for (std::string& frame : BareFrames(frames, fromCover)) bare.push_back(std::move(frame));
   };
   LaunchInRestaurant();
   GameDate::Instance().Data().GiveFreeRed = 0;
@@ -229,8 +236,42 @@ TEST_F(PanelsAsSeen, OneCoverLeadsToTheNextWithoutTheBareSceneBetween) {
   walk("its money to the win panel", "Btn_Collect_Button", "", 1.5);
   Run("until Gamepanel_win_pb\nwait 1");
   walk("下一关 to the next level's intro", "ContinueBtn", "", 3);
+  Run("ready\ntap Menu/SettingBtn\nwait 0.5\ntap Menu/ExitBtn\nuntil Gamepanel_exit\nwait 1");
+  walk("the exit dialog to the restaurant", "Gamepanel_exit/ExitBtn", "", 2);
+
+  game.afterFrame = nullptr;
+  game.Quit();
+  LaunchAt();
+  DrawEveryFrame();
+  Play({"223"}, {.limit = 1, .goal = Collect(BlockType::Block2, 5)});
+  Run("cell 0 0\nuntil Gamepanel_noStep\nwait 1");
+  walk("no moves to the fail panel", "Gamepanel_noStep/exitBtn_Button", "", 1);
+  Run("until Gamepanel_faild\nwait 1");
+  walk("the fail panel to the restaurant", "Gamepanel_faild/exitBtn_Button", "", 2);
   EXPECT_THAT(bare, testing::IsEmpty());
   EXPECT_TRUE(whole);
+}
+
+// A returning player's game opens onto the welcome back: the curtain over the restaurant lifts onto its
+// dimmer, with no frame of the bare restaurant between them.
+TEST_F(PanelsAsSeen, TheCurtainOverTheRestaurantLiftsOntoTheWelcomeBack) {
+  game.options.settings.variant = 1;
+  Run("launch\nuntil_scene MainGame\nwait 5\nquit\nlaunch 86400\nuntil_scene MainGame 60");
+  DrawEveryFrame();
+  std::vector<std::pair<float, std::string>> frames;
+  bool welcomed = false;
+  for (int frame = 0; frame < 3 / Driver::kFrame; ++frame) {
+    game.Frame();
+    Node& mask = NodeAt("AllMaskCanvasgroup");
+    float darkness = mask.IsActive() ? mask.Group().alpha : 0;
+    for (const UIBase* panel : ShowingPanels()) {
+      if (panel->type == UIType::PopUp) darkness = std::max(darkness, DarknessOf(*panel));
+      welcomed |= panel->GetNode().name == "OutLinePanel";
+    }
+    frames.emplace_back(darkness, fmt::format("frame {}: {:.2f}", frame, darkness));
+  }
+  EXPECT_TRUE(welcomed);
+  EXPECT_THAT(BareFrames(frames, true), testing::IsEmpty());
 }
 
 // Random bytes, a cut file or an empty one in place of a page of the capsule draw: the error is logged once,
