@@ -18,6 +18,7 @@
 #include "bench/Process.h"
 #include "bench/Scenarios.h"
 #include "board/GameScene.h"
+#include "board/rules/Bot.h"
 #include "drive/Screen.h"
 #include "engine/core/Error.h"
 #include "engine/data/Json.h"
@@ -54,6 +55,8 @@ constexpr auto kPressed = std::chrono::milliseconds(60);
 constexpr double kRestBound = 20, kShowBound = 5, kLevelBound = 30, kStartBound = 90;
 constexpr double kFramesTarget = 2, kFramesGoal = 1;
 constexpr double kBlackTarget = 1;
+/// The most moves that the level is played for to its win.
+constexpr int kMostMoves = 60;
 
 Clock::time_point After(double seconds) {
   return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -146,15 +149,32 @@ class Watch {
         Answer(order.substr(6));
       } else if (order.starts_with("watch ")) {
         watched_ = order.substr(6);
+      } else if (order == "move") {
+        AnswerMove();
       }
     }
+  }
+
+  /// Where to tap the board for a good move, as "where" says of a node.
+  void AnswerMove() {
+    GameScene* scene = GameScene::Existing();
+    const std::optional<int> cell = scene ? bot_.ChooseCell(scene->Rules()) : std::nullopt;
+    if (!renderer_ || !cell) return void(std::cout << "none move" << std::endl);
+    Say("move", scene->mainCamera->WorldToScreen(scene->CellPosition(*cell)));
   }
 
   /// Where the window shows a node, for X: from the screen's top left, in the desktop's units.
   void Answer(const std::string& path) {
     if (!renderer_) return void(std::cout << "none " << path << std::endl);
     try {
-      const Vec2 point = path == kScreen ? ScreenSize() / 2 : TapPoint(NodeAt(path));
+      Say(path, path == kScreen ? ScreenSize() / 2 : TapPoint(NodeAt(path)));
+    } catch (const EngineError& error) {
+      std::cout << "none " << path << ' ' << error.what() << std::endl;
+    }
+  }
+
+  void Say(const std::string& what, Vec2 point) {
+    {
       SDL_Window* window = SDL_RenderGetWindow(renderer_);
       int left = 0, top = 0, width = 0, pixelWidth = 0, pixelHeight = 0;
       SDL_GetWindowPosition(window, &left, &top);
@@ -162,10 +182,8 @@ class Watch {
       SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
       const float density = static_cast<float>(pixelWidth) / width;
       const float leftBar = std::floor((pixelWidth - ScreenSize().x) / 2);
-      std::cout << "at " << path << ' ' << left + std::lround((point.x + leftBar) / density) << ' '
+      std::cout << "at " << what << ' ' << left + std::lround((point.x + leftBar) / density) << ' '
                 << top + std::lround((pixelHeight - point.y) / density) << std::endl;
-    } catch (const EngineError& error) {
-      std::cout << "none " << path << ' ' << error.what() << std::endl;
     }
   }
 
@@ -179,6 +197,7 @@ class Watch {
   /// The node whose opacity each frame reports, and how opaque it was drawn; how dark the covers made it.
   std::string watched_;
   float seen_ = 0, darkness_ = 0;
+  rules::Bot bot_;
 };
 
 Watch* watching = nullptr;
@@ -297,7 +316,15 @@ class TappedGame {
 
   /// Where to tap a node, in the desktop's units; nothing when it is hidden or covered, and then why.
   std::optional<std::pair<int, int>> Where(const std::string& path, std::string* why = nullptr) {
-    Order("where " + path);
+    return Ask("where " + path, path, why);
+  }
+  /// Where to tap the board for a good move; nothing while the board is not at rest.
+  std::optional<std::pair<int, int>> Move() { return Ask("move", "a move"); }
+
+  /// Gives an order that is answered with a place on the screen.
+  std::optional<std::pair<int, int>> Ask(const std::string& order, const std::string& path,
+                                         std::string* why = nullptr) {
+    Order(order);
     const auto deadline = After(kShowBound);
     while (!answer_) {
       if (Clock::now() > deadline || !Take(deadline))
@@ -597,6 +624,56 @@ void TapFading(TappedGame& game, const Opening& opening, std::string_view close,
   game.Order("watch ");
 }
 
+/// The level played through X to its win and the win panel, then 下一关 tapped: the frames from its release
+/// to the next level's first frame that takes taps.
+Latency TimeNextLevel(TappedGame& game) {
+  Latency wait{"下一关"};
+  const auto won = [](const Frame& frame) { return Lists(frame.panels, "HB_OpenPanel"); };
+  for (int move = 0; move < kMostMoves && !won(game.Frames().back()); ++move) {
+    // The last move's award takes a while; a panel that comes by itself is closed.
+    int covered = 0;
+    const auto turn = [&](const Frame& frame) {
+      if (frame.panels.empty() || won(frame)) covered = 0;
+      if (++covered % kRestFrames == 0 && !frame.panels.empty() && !won(frame)) game.Order("close");
+      return frame.turn == Turn::Board || won(frame);
+    };
+    if (!game.Await(kLevelBound, turn)) return wait.fault = "the board took no taps", wait;
+    if (won(game.Frames().back())) break;
+    // The board may still be settling.
+    std::optional<std::pair<int, int>> cell;
+    for (int frame = 0; frame < kRestFrames * 8 && !cell && !won(game.Frames().back()); ++frame)
+      if (!(cell = game.Move())) game.NextFrame();
+    if (won(game.Frames().back())) break;
+    if (!cell) return wait.fault = "the bot found no move", wait;
+    TapAt(game, *cell);
+  }
+  if (!game.Await(kLevelBound, won)) return wait.fault = "the level was not won", wait;
+  // The envelope opened, and its money collected.
+  for (const auto& [button, panel] : {std::pair("HB_OpenPanel/Btn_Open_Button", "HB_Infopanel"),
+                                      std::pair("HB_Infopanel/Btn_Collect_Button", "Gamepanel_win_pb")}) {
+    game.Await(1, [](const Frame&) { return false; });
+    std::string why;
+    const auto point = game.Where(button, &why);
+    if (!point) return wait.fault = fmt::format("{} cannot be tapped: {}", button, why), wait;
+    TapAt(game, *point);
+    if (!game.Await(kShowBound, [&](const Frame& frame) { return Lists(frame.panels, panel); }))
+      return wait.fault = fmt::format("{} did not open {}", button, panel), wait;
+  }
+  game.Await(1, [](const Frame&) { return false; });
+  const auto next = game.Where("Gamepanel_win_pb/ContinueBtn");
+  if (!next) return wait.fault = "下一关 cannot be tapped", wait;
+  const Tap tap = TapAt(game, *next);
+  const auto& frames = game.Frames();
+  if (!game.Await(kLevelBound, [](const Frame& frame) { return frame.turn != Turn::None; }))
+    return wait.fault = fmt::format("the next level took no taps within {} s", kLevelBound), wait;
+  const std::size_t ready = frames.size() - 1;
+  Count(frames, ready, tap.releaseHanded, tap.release, wait.frames, wait.milliseconds);
+  Count(frames, ready, tap.pressHanded, tap.press, wait.framesFromPress, wait.millisecondsFromPress);
+  wait.blackFrames = static_cast<int>(std::count_if(frames.begin() + tap.before, frames.end(), IsBlack));
+  wait.bareFrames = BareFrames(frames, tap.before + 1, frames.size());
+  return wait;
+}
+
 /// Closes the level's opening hint, if it shows, with a tap.
 void StartPlaying(TappedGame& game) {
   if (game.Frames().back().turn == Turn::Hint) {
@@ -649,6 +726,8 @@ void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Late
   StartPlaying(game);
   for (const Opening& opening : kLevel) openTwice(opening, "", "in a level, ");
   TapFading(game, kFaded[1].first, kFaded[1].second, "", fading);
+  time(levels, TimeNextLevel(game));
+  StartPlaying(game);
   Leave(game);
   time(levels, TimeEntering(game, "second"));
 }
@@ -707,12 +786,13 @@ void MeasureTaps() {
   PrintWorst(panels, "tap to shown", fromRelease, kFramesTarget, kFramesGoal,
              "frames from the release, first and second openings");
   PrintWorst(panels, "from the press", fromPress, {}, {}, "frames from the press");
-  PrintWorst(levels, "闯关 to taps", fromRelease, {}, {}, "frames from the release, two entries");
+  PrintWorst(levels, "闯关 to taps", fromRelease, {}, {}, "frames from the release, two entries and 下一关");
   PrintWorst(levels, "black frames", black, kBlackTarget, kBlackTarget,
              "from 闯关 to the level's first frame that takes taps");
   const Score bare = [](const Latency& wait) { return std::pair(wait.bareFrames, wait.milliseconds); };
-  PrintWorst(levels, "bare between covers", bare, 0, 0,
-             "frames from 闯关 to the level's taps less than half as dark as the covers on either side");
+  PrintWorst(
+      levels, "bare between covers", bare, 0, 0,
+      "frames from 闯关 or 下一关 to the level's taps less than half as dark as the covers on either side");
   const std::string tried =
       fmt::format("{} taps on a close button as its panel fades in, {} unclear{}", fading.tries,
                   fading.unclear, fading.fault.empty() ? "" : "; NOT MEASURED: " + fading.fault);
