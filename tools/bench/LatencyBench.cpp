@@ -572,7 +572,8 @@ struct FadeTaps {
 constexpr std::pair<Opening, std::string_view> kFaded[] = {
     {{"LlimitPanel", "MainPanel/limitBtn"}, "LlimitPanel/exitBtn"},
     {{"MyWallet", "BigCoinListen/ClickBtn"}, "MyWallet/Closebtn"}};
-constexpr int kFadeTries = 12;
+/// Tries at kFadeStep apart from the release, then from the first frame that shows the button on.
+constexpr int kFadeTries = 14, kEarlyTries = 4;
 constexpr double kFadeStep = 0.015;
 
 /// Whether the watched node showed in the last frame presented before the time, or nothing if it is unclear.
@@ -597,9 +598,15 @@ void TapFading(TappedGame& game, const Opening& opening, std::string_view close,
     if (!game.AwaitRest(base)) return void(taps.fault = "the screen never came to rest");
     const Tap opened = TapAt(game, *opener);
     Run({"xdotool", "mousemove", std::to_string(point->first), std::to_string(point->second)});
-    const auto at = Clock::time_point(std::chrono::microseconds(opened.release)) +
-                    std::chrono::microseconds(std::lround(attempt * kFadeStep * 1e6));
-    while (Clock::now() < at) game.NextFrame();
+    if (attempt < kEarlyTries) {
+      const auto at = Clock::time_point(std::chrono::microseconds(opened.release)) +
+                      std::chrono::microseconds(std::lround(attempt * kFadeStep * 1e6));
+      while (Clock::now() < at) game.NextFrame();
+    } else {
+      // From the first frame that shows the button, faintest first, a frame later every second try.
+      game.Await(kShowBound, [](const Frame& frame) { return frame.seen > 0; });
+      for (int frame = 0; frame < (attempt - kEarlyTries) / 2; ++frame) game.NextFrame();
+    }
     const std::int64_t start = Microseconds(Clock::now());
     const std::int64_t pressed = Run({"xdotool", "mousedown", "1"});
     const auto releasing = Clock::now() + kPressed;
