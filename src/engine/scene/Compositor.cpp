@@ -56,8 +56,10 @@ std::optional<Compositor::Entry> Compositor::TargetAt(Vec2 screen, std::optional
   return std::nullopt;
 }
 
+// Each frame, so the lists keep their room.
 void Compositor::Presented() {
-  presented_[1] = std::exchange(presented_[0], shown_);
+  presented_[1].swap(presented_[0]);
+  presented_[0].assign(shown_.begin(), shown_.end());
   ++presentedCount_;
 }
 
