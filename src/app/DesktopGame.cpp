@@ -6,6 +6,7 @@
 #include "engine/core/DeviceLocale.h"
 #include "engine/gfx/Assets.h"
 #include "engine/net/WebBrowser.h"
+#include "engine/scene/Compositor.h"
 #include "platform/Desktop.h"
 
 namespace simmer {
@@ -54,6 +55,9 @@ void DesktopGame::Step() {
   if (game_.app.IsPaused()) return;
   game_.app.Guard([&] {
     graphics_.Present(game_.Prepare());
+    // What came while the frame was made and presented was aimed at the one that was on the screen before.
+    input_.Poll();
+    game_.app.Get<Compositor>().Presented();
     Sprites().Pages().WarmUpStep();
   });
 }

@@ -3,6 +3,7 @@
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Compositor.h"
 #include "engine/scene/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 #include "ui/panels/UIBase.h"
@@ -32,6 +33,8 @@ Rect OnScreen(const Compositor::Entry& entry, Rect world) {
 bool IsEmpty(Rect area) { return area.Size().x <= 0 || area.Size().y <= 0; }
 
 const std::set<std::string> kCounters = {"Coins", "cashBtn", "FoodBtn"};
+/// The picture of every dialog's close button.
+constexpr std::string_view kCloseSprite = "UI/close";
 
 /// What a player cannot read or cannot tell apart in the picture now, one line each.
 class Faults {
@@ -55,6 +58,36 @@ class Faults {
           if (!IsEmpty(particle.area.Intersection(text)))
             found.insert(fmt::format("{}: {} lie over {}", picture_, PathOf(*entry.node), path));
         }
+      }
+    }
+  }
+
+  /// The panel's close button over a control of what lies beneath it: a player quick to close the panel
+  /// presses, before the panel has shown, what the button comes to cover.
+  void LookForCloseButtonsOverControls(std::set<std::string>& found) const {
+    const auto& entries = App::Current().Get<Compositor>().Compose();
+    const Vec2 screen = App::Current().screen;
+    std::vector<std::pair<std::string, Rect>> beneath, closes;
+    // Back to front: what comes before the panel's first control lies beneath it.
+    bool reached = false;
+    for (const Compositor::Entry& entry : entries) {
+      reached |= Owns(entry);
+      const auto* target = entry.node->TryGet<PointerTarget>();
+      if (!target || !target->IsTappable() || !entry.interactable || entry.alpha == 0) continue;
+      const Rect control = OnScreen(entry, entry.node->WorldRect());
+      // A dimmer or a catch-all over the whole screen is no control of its own.
+      if (IsEmpty(control) || control.Size().y > screen.y / 2) continue;
+      const auto* image = entry.node->TryGet<Image>();
+      if (!reached) {
+        beneath.emplace_back(PathOf(*entry.node), control);
+      } else if (Owns(entry) && image && image->GetSprite() && image->GetSprite()->name == kCloseSprite) {
+        closes.emplace_back(PathOf(*entry.node), control);
+      }
+    }
+    for (const auto& [close, area] : closes) {
+      for (const auto& [path, control] : beneath) {
+        if (!IsEmpty(area.Intersection(control)))
+          found.insert(fmt::format("{}: {} lies over {}", picture_, close, path));
       }
     }
   }
@@ -117,7 +150,7 @@ class Faults {
 class CoveringTest : public GameTest {};
 
 // Every picture of the gallery, at each size of screen.
-TEST_F(CoveringTest, NoParticlesLieOverAPanelsTextsAndNoControlOverTheCounters) {
+TEST_F(CoveringTest, NoParticlesOverAPanelsTextsNoControlOverTheCountersAndNoCloseButtonOverAControl) {
   game.options.settings.variant = 1;  // It opens in the restaurant, as the gallery does.
   const std::vector<std::string> pictures = GalleryNames(game);
   std::set<std::string> found;
@@ -131,6 +164,7 @@ TEST_F(CoveringTest, NoParticlesLieOverAPanelsTextsAndNoControlOverTheCounters) 
       StageGalleryPicture(studio, picture);
       const Faults faults(picture, screen);
       faults.LookForControlsOverTheCounters(found);
+      faults.LookForCloseButtonsOverControls(found);
       for (int look = 0; look < kLooks; ++look, studio.Wait(0.1)) faults.LookForParticlesOverTexts(found);
       studio.Quit();
     }

@@ -18,10 +18,12 @@
 #include "bench/Process.h"
 #include "bench/Scenarios.h"
 #include "board/GameScene.h"
+#include "board/rules/Bot.h"
 #include "drive/Screen.h"
 #include "engine/core/Error.h"
 #include "engine/data/Json.h"
 #include "engine/data/SaveStore.h"
+#include "engine/scene/Compositor.h"
 #include "foundation/MonoSingleton.h"
 #include "platform/SaveFolder.h"
 #include "screens/guide/PlayGuidePanel.h"
@@ -53,6 +55,8 @@ constexpr auto kPressed = std::chrono::milliseconds(60);
 constexpr double kRestBound = 20, kShowBound = 5, kLevelBound = 30, kStartBound = 90;
 constexpr double kFramesTarget = 2, kFramesGoal = 1;
 constexpr double kBlackTarget = 1;
+/// The most moves that the level is played for to its win.
+constexpr int kMostMoves = 60;
 
 Clock::time_point After(double seconds) {
   return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -107,12 +111,22 @@ class Watch {
             : scene->taps.IsOpen()          ? Turn::Board
                                             : Turn::None;
     panels_.clear();
-    for (const UIBase* panel : panels) panels_ += (panels_.empty() ? "" : ",") + panel->GetNode().name;
+    darkness_ = 0;
+    for (const UIBase* panel : panels) {
+      panels_ += (panels_.empty() ? "" : ",") + panel->GetNode().name;
+      if (panel->type == UIType::PopUp) darkness_ = std::max(darkness_, DarknessOf(*panel));
+    }
+    seen_ = 0;
+    try {
+      if (!watched_.empty()) seen_ = App::Current().Get<Compositor>().DrawnAlpha(NodeAt(watched_));
+    } catch (const EngineError&) {
+    }
   }
 
   void AfterPresent() {
     std::cout << "frame " << Microseconds(Clock::now()) << ' ' << static_cast<int>(turn_) << ' '
-              << (panels_.empty() ? "-" : panels_) << ' ' << grid_ << std::endl;
+              << (panels_.empty() ? "-" : panels_) << ' ' << grid_ << ' ' << seen_ << ' ' << darkness_
+              << std::endl;
   }
 
   void AfterPoll(int polled, const SDL_Event& event) {
@@ -133,15 +147,34 @@ class Watch {
         UIManager::Instance().HideAllPopUp();
       } else if (order.starts_with("where ")) {
         Answer(order.substr(6));
+      } else if (order.starts_with("watch ")) {
+        watched_ = order.substr(6);
+      } else if (order == "move") {
+        AnswerMove();
       }
     }
+  }
+
+  /// Where to tap the board for a good move, as "where" says of a node.
+  void AnswerMove() {
+    GameScene* scene = GameScene::Existing();
+    const std::optional<int> cell = scene ? bot_.ChooseCell(scene->Rules()) : std::nullopt;
+    if (!renderer_ || !cell) return void(std::cout << "none move" << std::endl);
+    Say("move", scene->mainCamera->WorldToScreen(scene->CellPosition(*cell)));
   }
 
   /// Where the window shows a node, for X: from the screen's top left, in the desktop's units.
   void Answer(const std::string& path) {
     if (!renderer_) return void(std::cout << "none " << path << std::endl);
     try {
-      const Vec2 point = path == kScreen ? ScreenSize() / 2 : TapPoint(NodeAt(path));
+      Say(path, path == kScreen ? ScreenSize() / 2 : TapPoint(NodeAt(path)));
+    } catch (const EngineError& error) {
+      std::cout << "none " << path << ' ' << error.what() << std::endl;
+    }
+  }
+
+  void Say(const std::string& what, Vec2 point) {
+    {
       SDL_Window* window = SDL_RenderGetWindow(renderer_);
       int left = 0, top = 0, width = 0, pixelWidth = 0, pixelHeight = 0;
       SDL_GetWindowPosition(window, &left, &top);
@@ -149,10 +182,8 @@ class Watch {
       SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
       const float density = static_cast<float>(pixelWidth) / width;
       const float leftBar = std::floor((pixelWidth - ScreenSize().x) / 2);
-      std::cout << "at " << path << ' ' << left + std::lround((point.x + leftBar) / density) << ' '
+      std::cout << "at " << what << ' ' << left + std::lround((point.x + leftBar) / density) << ' '
                 << top + std::lround((pixelHeight - point.y) / density) << std::endl;
-    } catch (const EngineError& error) {
-      std::cout << "none " << path << ' ' << error.what() << std::endl;
     }
   }
 
@@ -163,6 +194,10 @@ class Watch {
   std::string grid_;
   std::string panels_;
   Turn turn_ = Turn::None;
+  /// The node whose opacity each frame reports, and how opaque it was drawn; how dark the covers made it.
+  std::string watched_;
+  float seen_ = 0, darkness_ = 0;
+  rules::Bot bot_;
 };
 
 Watch* watching = nullptr;
@@ -212,6 +247,8 @@ struct Frame {
   Turn turn = Turn::None;
   std::string panels;
   std::string grid;
+  /// How opaque the watched node was drawn, and how dark the covers made the scene.
+  float seen = 0, darkness = 0;
 };
 
 /// The share of the screen that differs between two frames.
@@ -279,7 +316,15 @@ class TappedGame {
 
   /// Where to tap a node, in the desktop's units; nothing when it is hidden or covered, and then why.
   std::optional<std::pair<int, int>> Where(const std::string& path, std::string* why = nullptr) {
-    Order("where " + path);
+    return Ask("where " + path, path, why);
+  }
+  /// Where to tap the board for a good move; nothing while the board is not at rest.
+  std::optional<std::pair<int, int>> Move() { return Ask("move", "a move"); }
+
+  /// Gives an order that is answered with a place on the screen.
+  std::optional<std::pair<int, int>> Ask(const std::string& order, const std::string& path,
+                                         std::string* why = nullptr) {
+    Order(order);
     const auto deadline = After(kShowBound);
     while (!answer_) {
       if (Clock::now() > deadline || !Take(deadline))
@@ -336,7 +381,7 @@ class TappedGame {
     if (kind == "frame") {
       Frame& frame = frames_.emplace_back();
       int turn = 0;
-      words >> frame.time >> turn >> frame.panels >> frame.grid;
+      words >> frame.time >> turn >> frame.panels >> frame.grid >> frame.seen >> frame.darkness;
       frame.turn = static_cast<Turn>(turn);
       if (frame.panels == "-") frame.panels.clear();
     } else if (kind == "press") {
@@ -365,6 +410,8 @@ struct Latency {
   int framesFromPress = 0;
   double millisecondsFromPress = 0;
   int blackFrames = 0;
+  /// Frames between two covers less than half as dark as the lighter of them.
+  int bareFrames = 0;
   std::string fault;
 };
 
@@ -481,6 +528,18 @@ Latency TimeOpening(TappedGame& game, const Opening& opening, std::string_view r
   return wait;
 }
 
+/// The frames of [from, to) less than half as dark as the covers before and after them.
+int BareFrames(const std::vector<Frame>& frames, std::size_t from, std::size_t to) {
+  int bare = 0;
+  for (std::size_t at = from; at < to; ++at) {
+    float before = 0, after = 0;
+    for (std::size_t i = from; i < at; ++i) before = std::max(before, frames[i].darkness);
+    for (std::size_t i = at + 1; i < to; ++i) after = std::max(after, frames[i].darkness);
+    bare += frames[at].darkness < std::min(before, after) / 2;
+  }
+  return bare;
+}
+
 /// From a tap on 闯关 to the level's first frame that takes taps.
 Latency TimeEntering(TappedGame& game, std::string_view round) {
   Latency wait{fmt::format("闯关 ({})", round)};
@@ -499,6 +558,126 @@ Latency TimeEntering(TappedGame& game, std::string_view round) {
   Count(frames, ready, tap.releaseHanded, tap.release, wait.frames, wait.milliseconds);
   Count(frames, ready, tap.pressHanded, tap.press, wait.framesFromPress, wait.millisecondsFromPress);
   wait.blackFrames = static_cast<int>(std::count_if(frames.begin() + tap.before, frames.end(), IsBlack));
+  wait.bareFrames = BareFrames(frames, tap.before + 1, frames.size());
+  return wait;
+}
+
+/// Taps on a panel's close button at many moments of its fade in, from its opening's release on.
+struct FadeTaps {
+  int tries = 0, unclear = 0, dead = 0, unseenPressed = 0;
+  std::string fault;
+};
+
+/// The close button of the panel that the opening opens, and how long after the opening's release to tap it.
+constexpr std::pair<Opening, std::string_view> kFaded[] = {
+    {{"LlimitPanel", "MainPanel/limitBtn"}, "LlimitPanel/exitBtn"},
+    {{"MyWallet", "BigCoinListen/ClickBtn"}, "MyWallet/Closebtn"}};
+/// Tries at kFadeStep apart from the release, then from the first frame that shows the button on.
+constexpr int kFadeTries = 14, kEarlyTries = 4;
+constexpr double kFadeStep = 0.015;
+
+/// Whether the watched node showed in the last frame presented before the time, or nothing if it is unclear.
+std::optional<bool> ShownAt(const std::vector<Frame>& frames, std::int64_t time) {
+  const auto after = std::ranges::find_if(frames, [&](const Frame& frame) { return frame.time >= time; });
+  if (after == frames.begin()) return std::nullopt;
+  return std::prev(after)->seen > 0;
+}
+
+void TapFading(TappedGame& game, const Opening& opening, std::string_view close, const std::string& base,
+               FadeTaps& taps) {
+  if (!game.AwaitRest(base)) return void(taps.fault = "the screen never came to rest");
+  const auto opener = game.Where(std::string(opening.button));
+  if (!opener) return void(taps.fault = fmt::format("{} cannot be tapped", opening.button));
+  TapAt(game, *opener);
+  game.Await(1, [](const Frame&) { return false; });
+  const auto point = game.Where(std::string(close));
+  game.Order("close");
+  if (!point) return void(taps.fault = fmt::format("{} cannot be tapped", close));
+  game.Order(fmt::format("watch {}", close));
+  for (int attempt = 0; attempt < kFadeTries; ++attempt) {
+    if (!game.AwaitRest(base)) return void(taps.fault = "the screen never came to rest");
+    const Tap opened = TapAt(game, *opener);
+    Run({"xdotool", "mousemove", std::to_string(point->first), std::to_string(point->second)});
+    if (attempt < kEarlyTries) {
+      const auto at = Clock::time_point(std::chrono::microseconds(opened.release)) +
+                      std::chrono::microseconds(std::lround(attempt * kFadeStep * 1e6));
+      while (Clock::now() < at) game.NextFrame();
+    } else {
+      // From the first frame that shows the button, faintest first, a frame later every second try.
+      game.Await(kShowBound, [](const Frame& frame) { return frame.seen > 0; });
+      for (int frame = 0; frame < (attempt - kEarlyTries) / 2; ++frame) game.NextFrame();
+    }
+    const std::int64_t start = Microseconds(Clock::now());
+    const std::int64_t pressed = Run({"xdotool", "mousedown", "1"});
+    const auto releasing = Clock::now() + kPressed;
+    while (Clock::now() < releasing) game.NextFrame();
+    Run({"xdotool", "mouseup", "1"});
+    game.Await(0.6, [](const Frame&) { return false; });
+    const bool closed = !Lists(game.Frames().back().panels, opening.panel);
+    const auto early = ShownAt(game.Frames(), start), late = ShownAt(game.Frames(), pressed);
+    ++taps.tries;
+    if (!early || !late || *early != *late) {
+      ++taps.unclear;
+    } else {
+      taps.dead += *early && !closed;
+      taps.unseenPressed += !*early && closed;
+    }
+    fmt::print(stderr, "taps: fading {}: {} ms after, {}, {}\n", opening.panel,
+               (start - opened.release) / 1000,
+               early && late && *early == *late ? (*early ? "seen" : "unseen") : "unclear",
+               closed ? "closed" : "stayed");
+    if (!closed) game.Order("close");
+  }
+  game.Order("watch ");
+}
+
+/// The level played through X to its win and the win panel, then 下一关 tapped: the frames from its release
+/// to the next level's first frame that takes taps.
+Latency TimeNextLevel(TappedGame& game) {
+  Latency wait{"下一关"};
+  const auto won = [](const Frame& frame) { return Lists(frame.panels, "HB_OpenPanel"); };
+  for (int move = 0; move < kMostMoves && !won(game.Frames().back()); ++move) {
+    // The last move's award takes a while; a panel that comes by itself is closed.
+    int covered = 0;
+    const auto turn = [&](const Frame& frame) {
+      if (frame.panels.empty() || won(frame)) covered = 0;
+      if (++covered % kRestFrames == 0 && !frame.panels.empty() && !won(frame)) game.Order("close");
+      return frame.turn == Turn::Board || won(frame);
+    };
+    if (!game.Await(kLevelBound, turn)) return wait.fault = "the board took no taps", wait;
+    if (won(game.Frames().back())) break;
+    // The board may still be settling.
+    std::optional<std::pair<int, int>> cell;
+    for (int frame = 0; frame < kRestFrames * 8 && !cell && !won(game.Frames().back()); ++frame)
+      if (!(cell = game.Move())) game.NextFrame();
+    if (won(game.Frames().back())) break;
+    if (!cell) return wait.fault = "the bot found no move", wait;
+    TapAt(game, *cell);
+  }
+  if (!game.Await(kLevelBound, won)) return wait.fault = "the level was not won", wait;
+  // The envelope opened, and its money collected.
+  for (const auto& [button, panel] : {std::pair("HB_OpenPanel/Btn_Open_Button", "HB_Infopanel"),
+                                      std::pair("HB_Infopanel/Btn_Collect_Button", "Gamepanel_win_pb")}) {
+    game.Await(1, [](const Frame&) { return false; });
+    std::string why;
+    const auto point = game.Where(button, &why);
+    if (!point) return wait.fault = fmt::format("{} cannot be tapped: {}", button, why), wait;
+    TapAt(game, *point);
+    if (!game.Await(kShowBound, [&](const Frame& frame) { return Lists(frame.panels, panel); }))
+      return wait.fault = fmt::format("{} did not open {}", button, panel), wait;
+  }
+  game.Await(1, [](const Frame&) { return false; });
+  const auto next = game.Where("Gamepanel_win_pb/ContinueBtn");
+  if (!next) return wait.fault = "下一关 cannot be tapped", wait;
+  const Tap tap = TapAt(game, *next);
+  const auto& frames = game.Frames();
+  if (!game.Await(kLevelBound, [](const Frame& frame) { return frame.turn != Turn::None; }))
+    return wait.fault = fmt::format("the next level took no taps within {} s", kLevelBound), wait;
+  const std::size_t ready = frames.size() - 1;
+  Count(frames, ready, tap.releaseHanded, tap.release, wait.frames, wait.milliseconds);
+  Count(frames, ready, tap.pressHanded, tap.press, wait.framesFromPress, wait.millisecondsFromPress);
+  wait.blackFrames = static_cast<int>(std::count_if(frames.begin() + tap.before, frames.end(), IsBlack));
+  wait.bareFrames = BareFrames(frames, tap.before + 1, frames.size());
   return wait;
 }
 
@@ -535,7 +714,8 @@ void Log(const Latency& wait) {
 
 /// Each panel of the restaurant opened twice, a level entered, each of its panels opened twice, and a level
 /// entered again.
-void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Latency>& levels) {
+void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Latency>& levels,
+                FadeTaps& fading) {
   const auto time = [](std::vector<Latency>& waits, Latency wait) {
     Log(wait);
     waits.push_back(std::move(wait));
@@ -548,9 +728,13 @@ void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Late
       time(panels, TimeOpening(game, opening, fmt::format("{}{}", place, round), base));
   };
   for (const Opening& opening : kRestaurant) openTwice(opening, restaurant, "");
+  TapFading(game, kFaded[0].first, kFaded[0].second, restaurant, fading);
   time(levels, TimeEntering(game, "first"));
   StartPlaying(game);
   for (const Opening& opening : kLevel) openTwice(opening, "", "in a level, ");
+  TapFading(game, kFaded[1].first, kFaded[1].second, "", fading);
+  time(levels, TimeNextLevel(game));
+  StartPlaying(game);
   Leave(game);
   time(levels, TimeEntering(game, "second"));
 }
@@ -591,9 +775,10 @@ void MeasureTaps() {
   fs::remove_all(folder);
   fs::create_directories(folder);
   std::vector<Latency> panels, levels;
+  FadeTaps fading;
   try {
     TappedGame game(folder);
-    TapThrough(game, panels, levels);
+    TapThrough(game, panels, levels, fading);
   } catch (const EngineError& error) {
     // What came after was not measured, so no target is judged.
     for (std::vector<Latency>* waits : {&panels, &levels})
@@ -608,9 +793,21 @@ void MeasureTaps() {
   PrintWorst(panels, "tap to shown", fromRelease, kFramesTarget, kFramesGoal,
              "frames from the release, first and second openings");
   PrintWorst(panels, "from the press", fromPress, {}, {}, "frames from the press");
-  PrintWorst(levels, "闯关 to taps", fromRelease, {}, {}, "frames from the release, two entries");
+  PrintWorst(levels, "闯关 to taps", fromRelease, {}, {}, "frames from the release, two entries and 下一关");
   PrintWorst(levels, "black frames", black, kBlackTarget, kBlackTarget,
              "from 闯关 to the level's first frame that takes taps");
+  const Score bare = [](const Latency& wait) { return std::pair(wait.bareFrames, wait.milliseconds); };
+  PrintWorst(
+      levels, "bare between covers", bare, 0, 0,
+      "frames from 闯关 or 下一关 to the level's taps less than half as dark as the covers on either side");
+  const std::string tried =
+      fmt::format("{} taps on a close button as its panel fades in, {} unclear{}", fading.tries,
+                  fading.unclear, fading.fault.empty() ? "" : "; NOT MEASURED: " + fading.fault);
+  const bool measured = fading.fault.empty() && fading.tries > fading.unclear;
+  Print({"dead taps on what showed", static_cast<double>(fading.dead), "",
+         measured ? std::optional(0.0) : std::nullopt, measured ? std::optional(0.0) : std::nullopt, tried});
+  Print({"taps on what had not shown", static_cast<double>(fading.unseenPressed), "",
+         measured ? std::optional(0.0) : std::nullopt, measured ? std::optional(0.0) : std::nullopt, tried});
 }
 
 }  // namespace simmer

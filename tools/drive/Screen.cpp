@@ -3,7 +3,10 @@
 #include "engine/core/Error.h"
 #include "engine/data/Json.h"
 #include "engine/fx/Animator.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/scene/Compositor.h"
+#include "engine/ui/Image.h"
+#include "ui/curtain/LoadingPanel.h"
 #include "ui/panels/UIBase.h"
 
 namespace simmer {
@@ -104,6 +107,16 @@ bool IsPanelReady(std::string_view name) {
     Node& node = panel->GetNode();
     return node.name == name && node.Group().alpha == 1 && node.Group().interactable && !IsPoppingOpen(node);
   });
+}
+
+float DarknessOf(const UIBase& panel) {
+  const float alpha = panel.GetNode().Group().alpha;
+  if (const auto* curtain = dynamic_cast<const LoadingPanel*>(&panel))
+    return alpha * curtain->Mask_Image->color.a;
+  if (panel.GetNode().ChildCount() == 0) return 0;
+  const Node& dimmer = panel.GetNode().Child(0);
+  const auto* image = dimmer.TryGet<Image>();
+  return image && dimmer.TryGet<PointerTarget>() ? alpha * image->color.a : 0;
 }
 
 }  // namespace simmer

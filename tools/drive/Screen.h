@@ -22,5 +22,7 @@ std::vector<UIBase*> ShowingPanels();
 std::string ShowingPanelsJson();
 /// Whether the panel of that name has faded in and takes taps.
 bool IsPanelReady(std::string_view name);
+/// How dark a panel makes the scene now: its dimmer, or the curtain's mask, at the panel's opacity.
+float DarknessOf(const UIBase& panel);
 
 }  // namespace simmer

@@ -1,5 +1,7 @@
 #include "engine/input/InputState.h"
 
+#include "engine/scene/Compositor.h"
+
 namespace simmer {
 
 InputState& Input() { return App::Current().Get<InputState>(); }
@@ -7,10 +9,11 @@ InputState& Input() { return App::Current().Get<InputState>(); }
 bool InputState::KeyPressed(Key key) const { return std::ranges::count(keysPressed_, key) > 0; }
 bool InputState::KeyReleased(Key key) const { return std::ranges::count(keysReleased_, key) > 0; }
 
+// A press is aimed at what was on the screen when it came, which the frame that takes it may have replaced.
 void InputState::PointerDown(Vec2 position) {
-  queue_.emplace_back([=, this] {
+  queue_.emplace_back([=, this, seenAt = App::Current().Get<Compositor>().OnScreen()] {
     pressed_ = down_ = true;
-    router_.Press(position_ = position);
+    router_.Press(position_ = position, seenAt);
   });
 }
 
@@ -19,10 +22,10 @@ void InputState::PointerMove(Vec2 position) {
 }
 
 void InputState::PointerUp(Vec2 position) {
-  queue_.emplace_back([=, this] {
+  queue_.emplace_back([=, this, seenAt = App::Current().Get<Compositor>().OnScreen()] {
     if (!std::exchange(down_, false)) return;
     released_ = true;
-    router_.Release(position_ = position);
+    router_.Release(position_ = position, seenAt);
   });
 }
 

@@ -8,8 +8,8 @@ namespace {
 /// In world units: a finger always wobbles a little.
 constexpr float kDragThreshold = 0.14f;
 
-std::optional<Compositor::Entry> HitAt(Vec2 screen) {
-  return App::Current().Get<Compositor>().TargetAt(screen);
+std::optional<Compositor::Entry> HitAt(Vec2 screen, std::optional<int> seenAt = {}) {
+  return App::Current().Get<Compositor>().TargetAt(screen, seenAt);
 }
 
 /// The nearest target from `node` upwards that `accepts`.
@@ -23,9 +23,9 @@ PointerTarget* Bubble(Node* node, Accepts accepts) {
 
 }  // namespace
 
-void PointerRouter::Press(Vec2 screen) {
+void PointerRouter::Press(Vec2 screen, std::optional<int> seenAt) {
   Cancel();
-  const auto hit = HitAt(screen);
+  const auto hit = HitAt(screen, seenAt);
   PointerTarget* target = hit ? &hit->node->Get<PointerTarget>() : nullptr;
   caught_ = target != nullptr;
   swallowed_ = target && target->SwallowsPress();
@@ -50,8 +50,8 @@ void PointerRouter::OfferDrag(Vec2 worldDirection) {
   if (dragged_) std::exchange(pressed_, nullptr)->OnRelease(false);
 }
 
-void PointerRouter::Release(Vec2 screen) {
-  const auto hit = pressed_ ? HitAt(screen) : std::nullopt;
+void PointerRouter::Release(Vec2 screen, std::optional<int> seenAt) {
+  const auto hit = pressed_ ? HitAt(screen, seenAt) : std::nullopt;
   Finish(hit && hit->interactable && hit->node == &pressed_->GetNode());
 }
 

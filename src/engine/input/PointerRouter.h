@@ -9,9 +9,10 @@ class Camera;
 /// Follows one press from the control it lands on to a tap, or to a drag of a list around that control.
 class PointerRouter {
  public:
-  void Press(Vec2 screen);
+  /// `seenAt` is what `Compositor::OnScreen` said when the press came.
+  void Press(Vec2 screen, std::optional<int> seenAt = {});
   void Move(Vec2 screen);
-  void Release(Vec2 screen);
+  void Release(Vec2 screen, std::optional<int> seenAt = {});
   void Cancel() { Finish(false); }
   void Wheel(Vec2 screen, float notches);
 

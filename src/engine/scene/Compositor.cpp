@@ -43,20 +43,24 @@ const std::vector<Compositor::Entry>& Compositor::Compose() {
   return composed_;
 }
 
-std::optional<Compositor::Entry> Compositor::TargetAt(Vec2 screen) {
+std::optional<Compositor::Entry> Compositor::TargetAt(Vec2 screen, std::optional<int> seenAt) {
   const std::vector<Entry>& entries = Compose();
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     const PointerTarget* target = entry->node->pointerTarget_;
     if (!target || !target->IsEnabled() || !entry->blocksRaycasts) continue;
-    const float seen = SeenAlpha(*entry);
-    if (seen == 0) continue;
+    if (SeenAlpha(*entry, seenAt) == 0) continue;
     const Vec2 world = entry->camera->ScreenToWorld(screen);
     if ((entry->clip && !entry->clip->Contains(world)) || !target->Covers(world)) continue;
-    Entry hit = *entry;
-    hit.interactable &= seen >= kSeenAlpha;
-    return hit;
+    return *entry;
   }
   return std::nullopt;
+}
+
+// Each frame, so the lists keep their room.
+void Compositor::Presented() {
+  presented_[1].swap(presented_[0]);
+  presented_[0].assign(shown_.begin(), shown_.end());
+  ++presentedCount_;
 }
 
 std::span<const Compositor::Entry> Compositor::Seen(const std::vector<Entry>& entries,
@@ -78,10 +82,19 @@ std::span<const Compositor::Entry> Compositor::Seen(const std::vector<Entry>& en
 // The frame under way is drawn at its end: a press in it was aimed at the frame before.
 bool Compositor::IsDrawing() const { return drawnFrame_ >= App::Current().FrameCount() - 1; }
 
-float Compositor::SeenAlpha(const Entry& entry) const {
+float Compositor::SeenAlpha(const Entry& entry, std::optional<int> seenAt) const {
   if (!IsDrawing()) return 1;
-  const auto shown = std::ranges::lower_bound(shown_, entry.node, {}, &std::pair<const Node*, float>::first);
-  return shown != shown_.end() && shown->first == entry.node ? shown->second : 0;
+  // A press that came before the last frame drawn was presented was aimed at the one before.
+  const Shown& shown = presentedCount_ == 0                  ? shown_
+                       : seenAt && *seenAt < presentedCount_ ? presented_[1]
+                                                             : presented_[0];
+  const auto found = std::ranges::lower_bound(shown, entry.node, {}, &Shown::value_type::first);
+  return found != shown.end() && found->first == entry.node ? found->second : 0;
+}
+
+float Compositor::DrawnAlpha(const Node& node) const {
+  const auto found = std::ranges::lower_bound(shown_, &node, {}, &Shown::value_type::first);
+  return found != shown_.end() && found->first == &node ? found->second : 0;
 }
 
 void Compositor::Draw(DrawList& list, DrawList* ahead, bool covered) {

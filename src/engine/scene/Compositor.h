@@ -24,14 +24,17 @@ class Compositor {
 
   /// Back to front; valid until the next call.
   const std::vector<Entry>& Compose();
-  /// How opaque what shows must have been drawn for a press on it to count: fainter, as a panel is in the
-  /// first frames of its fade, it catches the press but is not pressed.
-  static constexpr float kSeenAlpha = 0.5f;
-
   /// The frontmost entry that catches a press at the screen point. Where frames are drawn, it is found among
-  /// what the last one showed: a panel shown since, not yet seen, lets the press through to what is seen, and
-  /// one drawn fainter than kSeenAlpha is not `interactable`.
-  std::optional<Entry> TargetAt(Vec2 screen);
+  /// what the player saw: a panel shown since, not yet seen, lets the press through to what is seen, and one
+  /// seen however faintly takes it. `seenAt` is what `OnScreen` said when the press came.
+  std::optional<Entry> TargetAt(Vec2 screen, std::optional<int> seenAt = {});
+  /// Tells that the last frame drawn is on the screen now. Where frames are presented so, a press goes by the
+  /// frame that was on the screen when it came, which may be older than the last one drawn.
+  void Presented();
+  /// How opaque the node showed in the last frame drawn, if it takes presses: 0 if it did not show.
+  float DrawnAlpha(const Node& node) const;
+  /// Which frame is on the screen, for a press that comes now.
+  int OnScreen() const { return presentedCount_; }
   /// Whether the last frame was drawn, so that presses go by what it showed.
   bool IsDrawing() const;
   /// What is shown but has not faded in yet, as a panel in its first frame, goes into `ahead`, if there is
@@ -52,18 +55,23 @@ class Compositor {
   void Collect(Node& node, Entry inherited);
   /// The entries from the frontmost one that hides all of the list's viewport.
   std::span<const Entry> Seen(const std::vector<Entry>& entries, const DrawList& list) const;
-  /// How opaque the entry showed in the last frame drawn: 0 if it did not, 1 where frames are not drawn.
-  float SeenAlpha(const Entry& entry) const;
+  /// The nodes that take presses that a frame showed, in order of address, with their opacity.
+  using Shown = std::vector<std::pair<const Node*, float>>;
+  /// How opaque the entry showed to a press that came when `seenAt` was on the screen: 0 if it did not, 1
+  /// where frames are not drawn.
+  float SeenAlpha(const Entry& entry, std::optional<int> seenAt) const;
 
   std::vector<Entry> collected_;
   std::vector<Entry> composed_;
   DrawList frame_;
   /// What is about to show, and what a cover hides while it is closed.
   DrawList ahead_;
-  /// The nodes that take presses that the last frame drawn showed, in order of address, with their opacity,
-  /// and the frame it was.
-  std::vector<std::pair<const Node*, float>> shown_;
+  /// What the last frame drawn showed, and the frame it was.
+  Shown shown_;
   std::int64_t drawnFrame_ = -2;
+  /// What the last two frames presented showed, the last first, and how many have been.
+  std::array<Shown, 2> presented_;
+  int presentedCount_ = 0;
 };
 
 }  // namespace simmer

@@ -47,6 +47,9 @@ void LevelEntry::Enter(int level) {
   UIManager::Instance().Hide<MainPanel>();
   UIManager::Instance().ShowPopUp<LoadingPanel>().SetLoadingInfo("GameScene", [this, level](int stage) {
     UmengDisMgr::Instance().CountOnPeoples("xc_start", level);
+    // The curtain opens onto the intro's dimmer, which shows in its place.
+    if (stage == LoadingPanel::kLoading && !introGate_.IsRunning())
+      UIManager::Instance().GetBase<LoadingPanel>()->OpensOnto(UIManager::DimmerDarkness<Gamepanel_target>());
     if (stage == LoadingPanel::kOpened) ShowIntro();
   });
 }

@@ -3,6 +3,7 @@
 #include "bridge/analytics/UmengDisMgr.h"
 #include "config/DefautConfig.h"
 #include "foundation/MonoSingleton.h"
+#include "level/mode/MainGame.h"
 #include "people/customers/CharacterManager.h"
 #include "restaurant/MainGameMgr.h"
 #include "restaurant/boosts/ActivitySystem.h"
@@ -62,9 +63,19 @@ void MainGame::Start() {
   StartRoutine(GreetReturningPlayer());
 }
 
+// A game that opens in the restaurant greets a returning player under the curtain as it lifts, so that the
+// bare restaurant shows at no moment between the two; by the time the curtain is up, a game that opens in a
+// level has already left the restaurant, and greets the player once back, as does one that has left it by
+// then.
 Routine MainGame::GreetReturningPlayer() {
-  // By the time the curtain is up, a game that opens in a level has already left the restaurant.
+  const Pebblor::MainGame* levelMode = InstanceOf<Pebblor::MainGame>().Get();
+  const bool opensInLevel = levelMode && levelMode->IsEnabled();
+  // The interface takes its panels in from the first frame.
+  co_await NextFrame();
+  const bool greeted = !opensInLevel && MainGameMgr::Instance().IsRestaurantOnScreen();
+  if (greeted) OutlineMgr::Instance().IsShowWindows();
   co_await tween::Fade(AllMaskCanvasgroup->GetNode(), 0, kCurtainSeconds).Eased(Ease::Linear);
+  if (greeted) co_return;
   co_await Until([] { return MainGameMgr::Instance().IsRestaurantOnScreen(); });
   OutlineMgr::Instance().IsShowWindows();
 }

@@ -43,9 +43,12 @@ void LoadingPanel::SetLoadingInfo(std::string sceneName, Action callback) {
 // Any stage action may start the next run, so each step first asks whether this run is still the latest.
 Routine LoadingPanel::Run(std::string sceneName, std::function<void(int)> onStage) {
   const int run = ++runCount_;
+  opensOnto_ = 0;
   onStage(kClosing);
-  // Taking over from a panel's dimmer, the mask is as dark from the start, while the doors close.
-  darkest_ = std::max(darkest_, TakenOver() * kDimmerAlpha);
+  // Taking over from a panel's dimmer, the mask is as dark from the start, in this very frame, while the
+  // doors close.
+  darkest_ = TakenOver() * kDimmerAlpha;
+  SetCover(cover_);
   ShowMask();
   co_await Seconds(kFadeSeconds);
   if (run != runCount_) co_return;
@@ -60,6 +63,7 @@ Routine LoadingPanel::Run(std::string sceneName, std::function<void(int)> onStag
   });
   if (run != runCount_) co_return;
 
+  darkest_ = opensOnto_;
   HideMask();
   co_await Seconds(kFadeSeconds);
   if (run == runCount_) onStage(kOpened);
@@ -68,11 +72,11 @@ Routine LoadingPanel::Run(std::string sceneName, std::function<void(int)> onStag
 
 void LoadingPanel::FadeMask(float cover) {
   fade_.Stop();
-  fade_ = tween::Value(*this, Mask_Image->color.a, cover, kFadeSeconds, [this](float now) { SetCover(now); });
+  fade_ = tween::Value(*this, cover_, cover, kFadeSeconds, [this](float now) { SetCover(now); });
 }
 
 void LoadingPanel::SetCover(float cover) {
-  if (cover >= 1) darkest_ = 0;
+  cover_ = cover;
   Mask_Image->color = Color::Hex(0x000000, std::max(cover, darkest_));
   // A mirrored door slides the other way.
   for (const Ref<Node>& door : doors)

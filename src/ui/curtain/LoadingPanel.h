@@ -20,6 +20,9 @@ class LoadingPanel : public UIBase {
   void SetLoadingInfo(std::string sceneName, std::function<void(int)> onStage = {});
   /// Loads the scene at once, uncovered. The callback is only kept.
   void SetLoadingInfo(std::string sceneName, Action callback);
+  /// Says that a panel will cover the scene once it has opened, with a dimmer this dark: the mask opens only
+  /// so far, so that the scene shows bare at no moment between the two. For the run under way only.
+  void OpensOnto(float darkness) { opensOnto_ = darkness; }
   void ShowMask() { FadeMask(1); }
   void HideMask() { FadeMask(0); }
 
@@ -42,8 +45,11 @@ class LoadingPanel : public UIBase {
 
   Job fade_;
   int runCount_ = 0;
-  /// The least the mask covers while it closes.
+  /// The least the mask covers while it closes, or opens.
   float darkest_ = 0;
+  float opensOnto_ = 0;
+  /// How far the doors have closed.
+  float cover_ = 0;
 };
 
 }  // namespace simmer

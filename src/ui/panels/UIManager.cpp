@@ -2,6 +2,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Attributes.h"
+#include "engine/scene/PrefabLibrary.h"
 #include "ui/panels/UIRoot.h"
 
 namespace simmer {
@@ -44,6 +46,14 @@ UIBase& UIManager::ShowAndBackBase(const std::string& key, std::string_view pref
   std::erase(listQueue, panel);
   panel->GetNode().BringToFront();
   return *panel;
+}
+
+// A panel's first child is its dimmer, and a dimmer is a picture that blocks.
+float UIManager::DimmerDarkness(const std::string& key) {
+  const Blueprint& prefab = Prefabs().Prefab(fmt::format("{}{}", path, key));
+  if (prefab.children.empty() || prefab.children.front().Value("blocks") != "true") return 0;
+  Color color;
+  return ParseValue(prefab.children.front().Value("color"), color) ? color.a : 0;
 }
 
 void UIManager::ShowRegistered(const std::string& key) {

@@ -40,6 +40,14 @@ class UIManager : public Singlton<UIManager> {
     ShowRegistered(KeyOf<T>());
   }
 
+  /// How dark the panel's dimmer makes the scene once the panel has faded in, as its prefab has it; 0 for a
+  /// panel without one. It need not have been shown.
+  template <class T>
+  static float DimmerDarkness() {
+    return DimmerDarkness(KeyOf<T>());
+  }
+  static float DimmerDarkness(const std::string& key);
+
   /// The registered panel, showing or not; null before its first show.
   template <class T>
   T* GetBase() const {

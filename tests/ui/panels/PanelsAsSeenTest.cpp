@@ -1,11 +1,14 @@
 #include <fstream>
 #include <future>
+#include <numeric>
 
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/NullGraphics.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/gfx/TexturePage.h"
 #include "engine/input/InputState.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/scene/Compositor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "level/LevelTest.h"
@@ -65,11 +68,13 @@ class PanelsAsSeen : public LevelTest {
   NullGraphics device;
 };
 
-// A second tap that follows the one opening a panel, before the frame that shows the panel, is aimed at what
-// the player still sees, and presses nothing of the panel.
-TEST_F(PanelsAsSeen, ATapBeforeAPanelShowsPressesNoneOfIt) {
+// A second tap that follows the one opening a panel is aimed at what the player sees: before the frame that
+// shows the panel it presses nothing of it, and from that frame on, however faintly the panel shows, it
+// presses what it lands on. A press made before the panel showed and released once it shows presses nothing.
+TEST_F(PanelsAsSeen, ATapPressesThePanelFromItsFirstShownFrameAndNotBefore) {
   struct Case {
     const char* opener;
+    const char* panel;
     /// Where the second tap lands, once the panel is open.
     const char* spot;
     std::function<bool()> pressed;
@@ -77,23 +82,44 @@ TEST_F(PanelsAsSeen, ATapBeforeAPanelShowsPressesNoneOfIt) {
     bool inRestaurant = false;
   };
   const Case cases[] = {
-      {"tap MainPanel/orderSystemBtn", "TwistedUI/btnAdress", [] { return IsShowing("UserAddressUI"); }},
-      {"tap MainPanel/manageBtn", "MainPanel/levelBtn",
+      {"tap MainPanel/orderSystemBtn", "TwistedUI", "TwistedUI/btnAdress",
+       [] { return IsShowing("UserAddressUI"); }},
+      {"tap MainPanel/manageBtn", "ManagePanel", "MainPanel/levelBtn",
        [] { return NodeAt("ManagePanel/dishsTog").Get<Toggle>().IsOn(); }, true},
   };
+  const auto curtainShows = [] { return IsShowing("LoadingPanel"); };
   LaunchInRestaurant();
   for (const Case& each : cases) {
     const Vec2 spot = each.inRestaurant ? SpotOf(each.spot) : SpotOf(each.opener, each.spot);
-    for (const int framesLater : {0, 1, 2, 3}) {
+    int unseen = 0, seen = 0;
+    for (const int framesLater : {0, 1, 2, 3, 4, 6, 9}) {
       SCOPED_TRACE(fmt::format("{}, {} frames later", each.opener, framesLater));
       Run(each.opener);
       game.Wait(framesLater * Driver::kFrame);
+      // The last frame drawn is what the player sees as the press comes.
+      const bool shown = NodeAt(each.panel).Group().alpha > 0;
+      ++(shown ? seen : unseen);
       Tap(spot);
       game.Wait(0.5);
-      EXPECT_FALSE(each.pressed());
+      EXPECT_EQ(each.pressed(), shown);
+      EXPECT_FALSE(curtainShows());
       UIManager::Instance().HideAllPopUp();
       game.Wait(1);
     }
+    EXPECT_GT(unseen, 0);
+    EXPECT_GT(seen, 0);
+
+    SCOPED_TRACE(fmt::format("{}, held from before the panel showed", each.opener));
+    Run(each.opener);
+    ASSERT_EQ(NodeAt(each.panel).Group().alpha, 0);
+    Input().PointerDown(spot);
+    game.Wait(0.3);
+    Input().PointerUp(spot);
+    game.Wait(0.5);
+    EXPECT_FALSE(each.pressed());
+    EXPECT_FALSE(curtainShows());
+    UIManager::Instance().HideAllPopUp();
+    game.Wait(1);
   }
 
   // An envelope that comes by itself takes no tap that was aimed at the restaurant before it showed.
@@ -108,37 +134,94 @@ TEST_F(PanelsAsSeen, ATapBeforeAPanelShowsPressesNoneOfIt) {
   EXPECT_TRUE(whole);
 }
 
-// Each frame from the tap that closes one panel to the next one's showing keeps the scene covered: the
-// screen never goes dim, bright, dim.
-TEST_F(PanelsAsSeen, OnePanelLeadsToTheNextWithoutTheBareSceneBetween) {
-  std::vector<std::string> bare;
-  std::string walking;
-  const auto coverOf = [](const UIBase& panel) {
-    float cover = panel.GetNode().Group().alpha;
-    if (const auto* curtain = dynamic_cast<const LoadingPanel*>(&panel))
-      cover = std::min(cover, curtain->Mask_Image->color.a);
-    return cover;
+// Where frames are presented, a press that comes while the frame that first shows a panel is made and
+// presented is aimed at the frame before, which did not show it; one that comes just after presses it.
+TEST_F(PanelsAsSeen, APressThatComesAsAFrameIsPresentedGoesByTheFrameOnTheScreen) {
+  LaunchInRestaurant();
+  const auto& compositor = App::Current().Get<Compositor>();
+  // Where the button is drawn now, whether or not a press would reach it.
+  const auto centre = [](Node& node) {
+    const std::vector<Camera*> cameras = Camera::All();
+    const Camera* ui = *std::ranges::max_element(cameras, {}, &Camera::priority);
+    return ui->WorldToScreen(node.WorldRect().Centre());
   };
-  const auto walk = [&](const std::string& chain, const std::string& step, double seconds) {
-    walking = chain;
-    Run(step);
+  for (const bool beforePresent : {true, false}) {
+    SCOPED_TRACE(beforePresent ? "before the present" : "after the present");
+    bool pressed = false;
+    // The first frame that draws the close button, faintly, as the panel fades in.
+    game.afterFrame = [&] {
+      game.Running().Prepare();
+      const auto press = [&] {
+        Node* close = IsShowing("LlimitPanel") ? &NodeAt("LlimitPanel/exitBtn") : nullptr;
+        if (close && compositor.DrawnAlpha(*close) > 0 && !std::exchange(pressed, true))
+          Input().PointerDown(centre(*close));
+      };
+      if (beforePresent) press();
+      App::Current().Get<Compositor>().Presented();
+      if (!beforePresent) press();
+    };
+    Run("tap MainPanel/limitBtn");
+    game.WaitUntil([&] { return pressed; }, "the press", 1);
+    game.Wait(0.1);
+    Input().PointerUp(centre(NodeAt("LlimitPanel/exitBtn")));
+    game.Wait(0.5);
+    EXPECT_EQ(IsShowing("LlimitPanel"), beforePresent);
+    UIManager::Instance().HideAllPopUp();
+    game.Wait(1);
+  }
+  game.afterFrame = nullptr;
+}
+
+/// Of frames described by how dark the covers made them, those less than half as dark as the covers on either
+/// side of them.
+std::vector<std::string> BareFrames(const std::vector<std::pair<float, std::string>>& frames,
+                                    bool fromCover) {
+  std::vector<std::string> bare;
+  const auto darkest = [](auto from, auto to) {
+    return std::accumulate(from, to, 0.f, [](float most, const auto& f) { return std::max(most, f.first); });
+  };
+  for (std::size_t at = 0; at < frames.size(); ++at) {
+    const float before = std::max(fromCover ? 1.f : 0.f, darkest(frames.begin(), frames.begin() + at));
+    const float after = darkest(frames.begin() + at + 1, frames.end());
+    if (frames[at].first < std::min(before, after) / 2) bare.push_back(frames[at].second);
+  }
+  return bare;
+}
+
+// Each frame from the release of the tap that ends one cover to the end of the next keeps the scene covered:
+// the screen never goes dim, bright, dim. The frame of the release is the first one looked at.
+TEST_F(PanelsAsSeen, OneCoverLeadsToTheNextWithoutTheBareSceneBetween) {
+  std::vector<std::string> bare;
+  /// From a tap on a panel with a dimmer, or on the bare scene.
+  const auto walk = [&](const std::string& chain, const std::string& path, const std::string& then,
+                        double seconds, bool fromCover = true) {
+    const Vec2 spot = TapPoint(NodeAt(path));
+    Input().PointerDown(spot);
+    game.Frame();
+    Input().PointerUp(spot);
+    std::vector<std::pair<float, std::string>> frames;
     for (int frame = 0; frame < std::lround(seconds / Driver::kFrame); ++frame) {
       game.Frame();
-      float cover = 0;
+      if (frame == 0 && !then.empty()) Run(then);
+      float darkness = 0;
       std::string panels;
       for (const UIBase* panel : ShowingPanels()) {
         if (panel->type != UIType::PopUp) continue;
-        cover = std::max(cover, coverOf(*panel));
-        panels += fmt::format(" {} {:.2f}", panel->GetNode().name, coverOf(*panel));
+        darkness = std::max(darkness, DarknessOf(*panel));
+        panels += fmt::format(" {} {:.2f}", panel->GetNode().name, DarknessOf(*panel));
       }
-      if (cover < 0.5f) bare.push_back(fmt::format("{}, frame {}:{}", walking, frame, panels));
+      frames.emplace_back(darkness, fmt::format("{}, frame {}:{}", chain, frame, panels));
     }
+    for (std::string& frame : BareFrames(frames, fromCover)) bare.push_back(std::move(frame));
   };
   LaunchInRestaurant();
   GameDate::Instance().Data().GiveFreeRed = 0;
   RedEnvelope{.placement = "player_video"}.Offer();
   game.Wait(1);
-  walk("envelope to reward", "tap OpenRedPopup3/btnOpen", 1);
+  walk("envelope to reward", "OpenRedPopup3/btnOpen", "", 1);
+  UIManager::Instance().HideAllPopUp();
+  game.Wait(1);
+  walk("闯关 to the level's intro", "MainPanel/levelBtn", "", 3, false);
 
   game.afterFrame = nullptr;
   UIManager::Instance().HideAllPopUp();
@@ -148,13 +231,47 @@ TEST_F(PanelsAsSeen, OnePanelLeadsToTheNextWithoutTheBareSceneBetween) {
   DrawEveryFrame();
   Play({"223"}, {.limit = 1, .goal = Collect(BlockType::Block2, 2)});
   Run("cell 0 0\nuntil HB_OpenPanel\nwait 1");
-  walk("win envelope to its money", "tap Btn_Open_Button\nanswer AndroidHelper AdCompleteCallback 1", 1);
+  walk("win envelope to its money", "Btn_Open_Button", "answer AndroidHelper AdCompleteCallback 1", 1);
   Run("until HB_Infopanel\nwait 1");
-  walk("its money to the win panel", "tap Btn_Collect_Button", 1.5);
+  walk("its money to the win panel", "Btn_Collect_Button", "", 1.5);
   Run("until Gamepanel_win_pb\nwait 1");
-  walk("the win panel to the curtain", "tap ContinueBtn", 0.5);
+  walk("下一关 to the next level's intro", "ContinueBtn", "", 3);
+  Run("ready\ntap Menu/SettingBtn\nwait 0.5\ntap Menu/ExitBtn\nuntil Gamepanel_exit\nwait 1");
+  walk("the exit dialog to the restaurant", "Gamepanel_exit/ExitBtn", "", 2);
+
+  game.afterFrame = nullptr;
+  game.Quit();
+  LaunchAt();
+  DrawEveryFrame();
+  Play({"223"}, {.limit = 1, .goal = Collect(BlockType::Block2, 5)});
+  Run("cell 0 0\nuntil Gamepanel_noStep\nwait 1");
+  walk("no moves to the fail panel", "Gamepanel_noStep/exitBtn_Button", "", 1);
+  Run("until Gamepanel_faild\nwait 1");
+  walk("the fail panel to the restaurant", "Gamepanel_faild/exitBtn_Button", "", 2);
   EXPECT_THAT(bare, testing::IsEmpty());
   EXPECT_TRUE(whole);
+}
+
+// A returning player's game opens onto the welcome back: the curtain over the restaurant lifts onto its
+// dimmer, with no frame of the bare restaurant between them.
+TEST_F(PanelsAsSeen, TheCurtainOverTheRestaurantLiftsOntoTheWelcomeBack) {
+  game.options.settings.variant = 1;
+  Run("launch\nuntil_scene MainGame\nwait 5\nquit\nlaunch 86400\nuntil_scene MainGame 60");
+  DrawEveryFrame();
+  std::vector<std::pair<float, std::string>> frames;
+  bool welcomed = false;
+  for (int frame = 0; frame < 3 / Driver::kFrame; ++frame) {
+    game.Frame();
+    Node& mask = NodeAt("AllMaskCanvasgroup");
+    float darkness = mask.IsActive() ? mask.Group().alpha : 0;
+    for (const UIBase* panel : ShowingPanels()) {
+      if (panel->type == UIType::PopUp) darkness = std::max(darkness, DarknessOf(*panel));
+      welcomed |= panel->GetNode().name == "OutLinePanel";
+    }
+    frames.emplace_back(darkness, fmt::format("frame {}: {:.2f}", frame, darkness));
+  }
+  EXPECT_TRUE(welcomed);
+  EXPECT_THAT(BareFrames(frames, true), testing::IsEmpty());
 }
 
 // Random bytes, a cut file or an empty one in place of a page of the capsule draw: the error is logged once,
