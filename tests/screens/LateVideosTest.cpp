@@ -148,6 +148,31 @@ TEST_P(LateVideosTest, AnAnswerAfterItsPanelClosedPaysNothing) {
   EXPECT_EQ(Paid(), paid) << "a repeated answer";
 }
 
+// A withdrawal tapped while the line to the host is busy is refused, and nothing of it goes out once the line
+// frees: so the video that the player watches meanwhile pays what it was watched for.
+class BusyLineTest : public GameTest {};
+
+TEST_F(BusyLineTest, AVideoWatchedMeanwhilePaysItsOwnReward) {
+  game.options.scriptedHost = true;
+  InRestaurant(game);
+  ASSERT_THAT(game.Run("calls"), testing::HasSubstr("CleanHbCoin"));
+  RedWithdrawData::Instance().UpdateVoucher(5);
+  game.Run("open WithdrawUI\nwait 0.5\ntap WithdrawUI/btnWD\nwait 0.5\ntap WithdrawUI/btnClose\nwait 0.5");
+  MainOffers::OfferCoins();
+  game.Run("wait 0.5\ntap GetMoneyPanel/VideoBtn_Button\nwait 1");
+  const double coins = Coins(game);
+  // The line frees while the video plays.
+  game.Run(
+      "answer WeChat_AndroidHelps OnCompleteCallback 1\nwait 1\nanswer WeChat_AndroidHelps "
+      "OnCompleteCallback 1");
+  game.Run("wait 25\nanswer AndroidHelper AdCompleteCallback 1\nwait 1");
+  EXPECT_GT(Coins(game), coins);
+  const std::string calls = game.Run("calls");
+  EXPECT_THAT(calls, testing::Not(testing::HasSubstr("wxLogin")));
+  EXPECT_THAT(calls, testing::Not(testing::HasSubstr("wxTixian")));
+  EXPECT_THAT(calls, testing::Not(testing::HasSubstr("tx_video")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Placements, LateVideosTest, testing::ValuesIn(kPlacements),
                          [](const auto& info) { return info.param.video; });
 

@@ -11,7 +11,7 @@ namespace simmer {
 
 bool WithdrawFeedback::Withdraw(float currGold, const std::string& key, Record action, Result callBack) {
   if (!CheckCap(currGold)) return false;
-  // The video follows a withdrawal that has gone out, which may be a while after it was asked for.
+  // The video follows a withdrawal that has gone out; one refused while the line was busy has none.
   RequestWithdrawal(
       key, [=](const WithdrawAnswer& answer) { Settle(answer, currGold, key, action, callBack); },
       [] { AdControl::Instance().ShowRwAd("tx_video"); });

@@ -2,7 +2,9 @@
 #include "rewards/lucky_draw/LuckyDraw.h"
 #include "rewards/piggy_bank/PiggyBankData.h"
 #include "rewards/plan/SevenWithdrawDataMgr.h"
+#include "rewards/plan/SevenWithdrawPanel.h"
 #include "rewards/withdrawal/BadHost.h"
+#include "ui/panels/UIManager.h"
 
 namespace simmer {
 namespace {
@@ -27,13 +29,15 @@ class BadHostTest : public AccountFixture, public testing::WithParamInterface<in
     PiggyBankData::Instance().UpdatePiggyBank(20000);
   }
 
-  /// As its panel does, once the day's task is reached.
-  static void WithdrawPlannedDay(int days) {
-    SevenWithdrawDataMgr& plan = SevenWithdrawDataMgr::Instance();
-    SevenWithdrawDataMgr::TaskInfo* day = plan.GetInfo(days);
-    if (day && day->State != SevenWithdrawDataMgr::State::GotReward)
-      day->State = SevenWithdrawDataMgr::State::Arrived;
-    plan.Withdraw(days);
+  /// On its panel, once the day's task is reached.
+  void WithdrawPlannedDay(int days) {
+    SevenWithdrawDataMgr::TaskInfo* day = SevenWithdrawDataMgr::Instance().GetInfo(days);
+    if (!day || day->State == SevenWithdrawDataMgr::State::GotReward) return;
+    day->State = SevenWithdrawDataMgr::State::Arrived;
+    Run("open SevenWithdrawPanel\nwait 0.5");
+    BadHost::HideAllBut("SevenWithdrawPanel");
+    UIManager::Instance().ShowPopUp<SevenWithdrawPanel>().RefreshUI(days);
+    Run("tap SevenWithdrawPanel/WithdrawBtn");
   }
 
   void Withdraw(const std::string& panel) {
