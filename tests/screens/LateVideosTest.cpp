@@ -173,6 +173,21 @@ TEST_F(BusyLineTest, AVideoWatchedMeanwhilePaysItsOwnReward) {
   EXPECT_THAT(calls, testing::Not(testing::HasSubstr("tx_video")));
 }
 
+// Whether the video is asked for within a tap or from code later, its placement names its asker.
+TEST_P(LateVideosTest, ItsPanelIsTheAskerHoweverTheVideoIsAskedFor) {
+  game.options.scriptedHost = true;
+  const auto& placement = GetParam();
+  placement.start(game);
+  Open();
+  Run("calls");
+  Scenes().At(placement.ask).Get<Button>().Invoke();
+  EXPECT_THAT(Run("calls"), testing::HasSubstr(R"(["showRwAd",")" + placement.video + R"("])"));
+  Run("tap " + placement.close + "\nwait 0.5");
+  const double closed = Paid();
+  AnswerLate();
+  EXPECT_EQ(Paid(), closed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Placements, LateVideosTest, testing::ValuesIn(kPlacements),
                          [](const auto& info) { return info.param.video; });
 

@@ -105,7 +105,9 @@ Routine WalletWithdrawal::SendAfterVideo(float amount, Report callstate) {
   if (*needsVideo == false) co_return Send(amount, callstate);
 
   if (*needsVideo == true) {
-    ModelAdControl::Instance().ShowVideoAd("tx_video", [=] { *mayGoOn = true; }, [=] { *mayGoOn = false; });
+    // The withdrawal waits for it, whatever becomes of the wallet.
+    ModelAdControl::Instance().ShowVideoAd(
+        Placement::Unowned("tx_video"), [=] { *mayGoOn = true; }, [=] { *mayGoOn = false; });
     for (float waited = 0; !*mayGoOn && waited < kVideoPatience; waited += DeltaTime()) co_await NextFrame();
   }
   if (*mayGoOn == true) co_return Send(amount, callstate);

@@ -14,7 +14,7 @@ bool WithdrawFeedback::Withdraw(float currGold, const std::string& key, Record a
   // The video follows a withdrawal that has gone out; one refused while the line was busy has none.
   RequestWithdrawal(
       key, [=](const WithdrawAnswer& answer) { Settle(answer, currGold, key, action, callBack); },
-      [] { AdControl::Instance().ShowRwAd("tx_video"); });
+      [] { AdControl::Instance().ShowRwAd(Placement::Unowned("tx_video")); });
   return true;
 }
 
