@@ -1,3 +1,5 @@
+#include "bridge/Bridge.h"
+#include "bridge/host/AndroidApiExtension.h"
 #include "rewards/AccountFixture.h"
 #include "rewards/lucky_draw/LuckyDraw.h"
 #include "rewards/piggy_bank/PiggyBankData.h"
@@ -69,6 +71,37 @@ TEST_P(BadHostTest, BooksNothingTheAnswersDoNotEntitle) {
     }
     bad.Serve(random.Range(0.f, kLongestRound));
     BadHost::HideAllBut("");
+  }
+}
+
+// The ledger fails a run in which the game, by itself, asks the host about a withdrawal or tells the player
+// of a wait.
+class LedgerTest : public AccountFixture {
+ protected:
+  void SetUp() override {
+    game.options.scriptedHost = true;
+    LaunchStage();
+  }
+
+  BadHost bad{game, 1};
+};
+
+TEST_F(LedgerTest, FailsWhatThePlayerDidNotAskFor) {
+  const std::pair<std::function<void()>, const char*> unasked[] = {
+      {[] { AndroidApiExtension::CallAndroidFunc("wxTixian", {"day7"}); },
+       "wxTixian day7 for a withdrawal by itself"},
+      {[] { AndroidApiExtension::CallAndroidFunc("wxLogin"); }, "wxLogin  for a withdrawal by itself"},
+      {[] { GameLinks::Instance().showToast("9秒内可再次提现"); }, "while doing nothing for it"},
+  };
+  for (const auto& [game_does, failure] : unasked) {
+    App::Current().After(1, game_does);
+    try {
+      bad.Serve(2);
+      ADD_FAILURE() << failure;
+    } catch (const std::exception& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(failure));
+    }
+    App::Current().TakeErrors();
   }
 }
 
