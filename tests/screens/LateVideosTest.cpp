@@ -7,6 +7,7 @@
 #include "restaurant/inflow/AttractSystem.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
 #include "restaurant/manager/FoodOffers.h"
+#include "rewards/ScreenTexts.h"
 #include "rewards/account/RedWithdrawData.h"
 #include "screens/dialogs/HotSellAwardPanel.h"
 #include "screens/dialogs/HotSellTakings.h"
@@ -157,7 +158,9 @@ TEST_F(BusyLineTest, AVideoWatchedMeanwhilePaysItsOwnReward) {
   InRestaurant(game);
   ASSERT_THAT(game.Run("calls"), testing::HasSubstr("CleanHbCoin"));
   RedWithdrawData::Instance().UpdateVoucher(5);
-  game.Run("open WithdrawUI\nwait 0.5\ntap WithdrawUI/btnWD\nwait 0.5\ntap WithdrawUI/btnClose\nwait 0.5");
+  game.Run("open WithdrawUI\nwait 0.5\ntap WithdrawUI/btnWD\nwait 0.5");
+  EXPECT_THAT(Toasts(), testing::MatchesRegex("微信尚未回复上一个请求，[0-9]+秒内可再次提现"));
+  game.Run("tap WithdrawUI/btnClose\nwait 0.5");
   MainOffers::OfferCoins();
   game.Run("wait 0.5\ntap GetMoneyPanel/VideoBtn_Button\nwait 1");
   const double coins = Coins(game);
@@ -171,6 +174,7 @@ TEST_F(BusyLineTest, AVideoWatchedMeanwhilePaysItsOwnReward) {
   EXPECT_THAT(calls, testing::Not(testing::HasSubstr("wxLogin")));
   EXPECT_THAT(calls, testing::Not(testing::HasSubstr("wxTixian")));
   EXPECT_THAT(calls, testing::Not(testing::HasSubstr("tx_video")));
+  EXPECT_THAT(calls, testing::Not(testing::HasSubstr("withdraw_tx_get"))) << "a refusal is no answer";
 }
 
 // Whether the video is asked for within a tap or from code later, its placement names its asker.
