@@ -172,9 +172,11 @@ TEST_F(WeChatContralTest, ARepeatedLoginIsNoPayout) {
 
 // A host may answer within the call itself: the answer is the request's own.
 TEST_F(WeChatContralTest, AnAnswerWithinTheCallIsTheRequestsOwn) {
-  StartAccount("1");
-  host.onCall = [](const ScriptedHost::RecordedCall&) {
-    DeliverHostMessage({"WeChat_AndroidHelps", "OnCompleteCallback", "1"});
+  // Each request answered, and its answer repeated, before its call returns: the login with itself.
+  host.onCall = [](const ScriptedHost::RecordedCall& call) {
+    const std::string answer = call.method == "wxLogin" ? "掌柜#https://pics/me#42" : "1";
+    for (int time = 0; time < 2; ++time)
+      DeliverHostMessage({"WeChat_AndroidHelps", "OnCompleteCallback", answer});
   };
   Withdraw();
   Wait(Line::kRepeatSeconds + kFrame);
@@ -183,7 +185,7 @@ TEST_F(WeChatContralTest, AnAnswerWithinTheCallIsTheRequestsOwn) {
   EXPECT_EQ(TakeHeard(), (Texts{"day7=1", "sent", "day8=1", "sent"}));
   Account().GetHistory();
   Wait(Line::kRepeatSeconds + kFrame);
-  EXPECT_EQ(host.TakeCalls(), R"([["wxTixian","day7"],["wxTixian","day8"],["wxTixianHistory"]])");
+  EXPECT_EQ(host.TakeCalls(), R"([["wxLogin"],["wxTixian","day7"],["wxTixian","day8"],["wxTixianHistory"]])");
 }
 
 // Either side of the end of the answer window, by a few frames.

@@ -56,28 +56,22 @@ int WeChat_AndroidHelps::SecondsUntilFree() const {
   return static_cast<int>(std::ceil(std::max(end - GameTime(), 0.0)));
 }
 
-void WeChat_AndroidHelps::SendNow(Step step) {
-  chainedAfter_.reset();
-  Send(std::move(step));
-}
+void WeChat_AndroidHelps::SendNow(Step step) { Send(std::move(step)); }
 
-void WeChat_AndroidHelps::SendAfter(const std::string& answer, Step step) {
-  Send(std::move(step));
-  chainedAfter_ = answer;
-}
+void WeChat_AndroidHelps::SendAfter(const std::string& answer, Step step) { Send(std::move(step), answer); }
 
 void WeChat_AndroidHelps::Next() {
   while (state_ == State::Free && !waiting_.empty()) {
     Step step = std::move(waiting_.front().step);
     waiting_.pop_front();
-    chainedAfter_.reset();
     Send(std::move(step));
   }
 }
 
 // Out before the host is called: a host may answer within the call.
-void WeChat_AndroidHelps::Send(Step step) {
+void WeChat_AndroidHelps::Send(Step step, std::optional<std::string> chainedAfter) {
   state_ = State::Out;
+  chainedAfter_ = std::move(chainedAfter);
   sentAt_ = GameTime();
   CompleteCallback = step.success;
   FaildCallback = step.failure;

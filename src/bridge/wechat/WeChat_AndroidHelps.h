@@ -67,7 +67,7 @@ class WeChat_AndroidHelps : public Singlton<WeChat_AndroidHelps>, public WeChatR
   };
 
   void Answer(Callback2 action, const std::string& text);
-  void Send(Step step);
+  void Send(Step step, std::optional<std::string> chainedAfter = std::nullopt);
   void GiveUp();
   void QuietUntil(double end);
   void Next();
