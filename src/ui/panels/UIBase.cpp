@@ -1,7 +1,6 @@
 #include "ui/panels/UIBase.h"
 
 #include "engine/fx/Animator.h"
-#include "engine/ui/Control.h"
 
 namespace simmer {
 namespace {
