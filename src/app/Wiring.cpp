@@ -40,10 +40,6 @@ void ConnectBridge() {
   links.onlineMinutes = [] { return GameDate::Instance().OnLineTimes(); };
   links.isLevelRunning = [] { return MainGameMgr::Instance().IsRunningGameScense.Get(); };
   links.isGuideComplete = [](int step) { return GuideMgr::Instance().GuideIsComplete(step); };
-  links.videoAsker = []() -> std::function<bool()> {
-    UIBase* panel = UIBase::Tapped();
-    return panel && panel->ownsItsVideos ? panel->StillOpen() : nullptr;
-  };
   links.showToast.Subscribe(links, [](const std::string& text) { ShowPublicTip::Instance().Show(text); });
   links.skipNextAwaken.Subscribe(links, ListenAwake::SkipNextReturn);
   links.videoShown.Subscribe(links, [] { PBMainGameMgr::Instance().Video_StartTime(); });

@@ -32,12 +32,4 @@ void DeliverHostMessage(const HostMessage& message) {
     Log("The host sent a message that nobody takes: {}.{}", message.receiver, message.method);
 }
 
-std::function<void()> ForItsAsker(std::function<void()> reward) {
-  std::function<bool()> stillOpen = GameLinks::Instance().videoAsker();
-  if (!stillOpen || !reward) return reward;
-  return [reward = std::move(reward), stillOpen = std::move(stillOpen)] {
-    if (stillOpen()) reward();
-  };
-}
-
 }  // namespace simmer

@@ -21,10 +21,6 @@ struct GameLinks : Singlton<GameLinks> {
   std::function<bool()> isLevelRunning = [] { return false; };
   std::function<bool(int step)> isGuideComplete = [](int) { return false; };
 
-  /// Taken as a video is asked for: tells later whether the panel that asked is still open as it was then.
-  /// Empty when no panel asked, or when the panel's video pays whatever becomes of it.
-  std::function<std::function<bool()>()> videoAsker = [] { return std::function<bool()>(); };
-
   Event<const std::string&> showToast;
   /// An advertisement is about to send the game to the background, so the return is not the player's own.
   Event<> skipNextAwaken;
@@ -37,9 +33,5 @@ struct GameLinks : Singlton<GameLinks> {
   /// Opens the restaurant's two-step red envelope.
   Event<const std::string& /*placement*/, Action /*onOpen*/> showRedEnvelope;
 };
-
-/// A video's reward that pays nothing once the panel that asked for the video has closed or opened again, so
-/// that a late answer is settled without paying the panel that is showing now.
-std::function<void()> ForItsAsker(std::function<void()> reward);
 
 }  // namespace simmer

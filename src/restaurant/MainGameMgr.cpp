@@ -159,7 +159,7 @@ void MainGameMgr::CountIdleTime() {
   idleSeconds_ += DeltaTime();
   if (idleSeconds_ < kSecondsToIdleVideo) return;
   idleSeconds_ = 0;
-  AdControl::Instance().ShowRwAd("gj_video");
+  AdControl::Instance().ShowRwAd(Placement::Unowned("gj_video"));
 }
 
 bool MainGameMgr::IsHaveNullSeat(Node*& seat) {

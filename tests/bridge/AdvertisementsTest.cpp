@@ -36,34 +36,36 @@ TEST_F(AdvertisementsTest, AVideoSettlesOnce) {
       {"loading", {"counted", "paid"}},
   };
   for (const auto& [first_answer, expected] : cases) {
-    ModelAdControl::Instance().ShowVideoAd("cj_again", Note("paid"), Note("refused"));
+    ModelAdControl::Instance().ShowVideoAd(Placement::Unowned("cj_again"), Note("paid"), Note("refused"));
     for (const char* answer : {first_answer, "1", "1"}) AnswerVideo(answer);
     EXPECT_EQ(TakeHeard(), expected) << first_answer;
   }
 }
 
 TEST_F(AdvertisementsTest, TheNewestVideoRequestOfEitherLayerIsPaid) {
-  ModelAdControl::Instance().ShowVideoAd("cj_again", Note("newer"));
-  AdControl::Instance().ShowRwAd("food_video", Note("older"));
+  ModelAdControl::Instance().ShowVideoAd(Placement::Unowned("cj_again"), Note("newer"));
+  AdControl::Instance().ShowRwAd(Placement::Unowned("food_video"), Note("older"));
   for (const char* answer : {"1", "1"}) AnswerVideo(answer);
   EXPECT_EQ(TakeHeard(), (Texts{"older", "refreshed"})) << "a repeated answer refreshes nothing again";
   EXPECT_EQ(skips, 2);
 
   // The older layer settles a video that was not watched, as the newer one does: a late "1" pays nothing.
   for (const char* refusal : {"0", "Error", "fail"}) {
-    AdControl::Instance().ShowRwAd("food_video", Note("older"));
+    AdControl::Instance().ShowRwAd(Placement::Unowned("food_video"), Note("older"));
     for (const char* answer : {"loading", refusal, "1"}) AnswerVideo(answer);
     EXPECT_EQ(TakeHeard(), Texts{}) << refusal;
   }
 
-  AdControl::Instance().ShowRwAd("a", [&] { AdControl::Instance().ShowRwAd("b", Note("chained")); });
+  AdControl::Instance().ShowRwAd(Placement::Unowned("a"), [&] {
+    AdControl::Instance().ShowRwAd(Placement::Unowned("b"), Note("chained"));
+  });
   for (const char* answer : {"1", "1"}) AnswerVideo(answer);
   EXPECT_EQ(TakeHeard(), (Texts{"refreshed", "chained", "refreshed"}));
 }
 
 TEST_F(AdvertisementsTest, SwitchedOffAVideoPaysWithoutTheHost) {
   AdControl::Instance().isShowAd = false;
-  AdControl::Instance().ShowRwAd("food_video", Note("paid"));
+  AdControl::Instance().ShowRwAd(Placement::Unowned("food_video"), Note("paid"));
   AdControl::Instance().ShowBanner();
   EXPECT_EQ(heard, Texts{"paid"});
   EXPECT_EQ(host.TakeCalls(), "[]");

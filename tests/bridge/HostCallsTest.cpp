@@ -18,15 +18,15 @@ TEST_F(HostCallsTest, EveryMethodIsSentWithItsExactArguments) {
   auto& newer = ModelAdControl::Instance();
   auto& wechat = WeChatContral::Instance();
   const std::pair<Action, ScriptedHost::RecordedCall> cases[] = {
-      {[&] { newer.ShowVideoAd("cj_again", {}); }, {"showRwAd", {"cj_again"}}},
+      {[&] { newer.ShowVideoAd(Placement::Unowned("cj_again"), {}); }, {"showRwAd", {"cj_again"}}},
       {[&] { newer.ShowBanner("banner"); }, {"ShowBanner", {"banner"}}},
       {[&] { newer.HideBanner(); }, {"hideBanner"}},
       {[&] { newer.ShowMessage("msg"); }, {"showMessageAd", {"msg", 60, 0}}},
       {[&] { app->screen = {1080, 2160}, newer.ShowMessage("msg"); }, {"showMessageAd", {"msg", 0, 0}}},
       {[&] { newer.HideMessage(); }, {"hideMessageAd"}},
       {[&] { newer.VideoIsReady(); }, {"VideoIsReady"}},
-      {[&] { older.ShowRwAd("gj_video"); }, {"showRwAd", {"gj_video"}}},
-      {[&] { older.ShowRwAd(""); }, {"showRwAd"}},
+      {[&] { older.ShowRwAd(Placement::Unowned("gj_video")); }, {"showRwAd", {"gj_video"}}},
+      {[&] { older.ShowRwAd(Placement::Unowned("")); }, {"showRwAd"}},
       {[&] { older.GetAdIntDynamicParams({}); }, {"GetDynamicInfo"}},
       {[&] { older.GetAdIntDynamicParams2({}); }, {"GetDynamicInfo2"}},
       {[&] { older.GetAndroidID({}); }, {"GetAndroidId"}},
@@ -84,7 +84,7 @@ TEST_F(HostCallsTest, EveryAnswerReachesItsAction) {
   AdControl::Instance().GetAndroidID(Note("id "));
   AdControl::Instance().GetAdIntDynamicParams(Note("dynamic "));
   AdControl::Instance().GetConfigUrlParams(Note("config "), Note("no config"));
-  AdControl::Instance().ShowRwAd("v", Note("paid"), Note("closed"), Note("error"));
+  AdControl::Instance().ShowRwAd(Placement::Unowned("v"), Note("paid"), Note("closed"), Note("error"));
   android.AdSkipCallback = Note("skipped");
   android.AdReadyCallback = Note("ready");
   GameLinks::Instance().videoShown.Subscribe(*app, Note("video shown"));
@@ -118,8 +118,8 @@ TEST_F(HostCallsTest, OnTheDesktopNothingWaits) {
   auto& wechat = WeChatContral::Instance();
   wechat.OnAddWithdraw.Subscribe(*app, [&](auto key, auto, float, int) { heard.push_back(key); });
 
-  AdControl::Instance().ShowRwAd("food_video", Note("older"));
-  ModelAdControl::Instance().ShowVideoAd("cj_again", Note("newer"));
+  AdControl::Instance().ShowRwAd(Placement::Unowned("food_video"), Note("older"));
+  ModelAdControl::Instance().ShowVideoAd(Placement::Unowned("cj_again"), Note("newer"));
   AdControl::Instance().VedioParameter("half", 0, Note("interstitial"));
   AdControl::Instance().GetAdIntDynamicParams(Note(""));
   ModelAndroidCallEvent::GetExtraParams("tx_video", Note("needs video "));

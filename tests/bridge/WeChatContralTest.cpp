@@ -31,10 +31,11 @@ class WeChatContralTest : public ServicesTest {
   }
 
   void Withdraw(const std::string& key = "day7") {
-    Account().Withdraw(key, Note(key + "="),
-                       {.held = [this](int seconds) { heard.push_back(fmt::format("held {}", seconds)); },
-                        .sent = Note("sent"),
-                        .unanswered = Note(key + " unanswered")});
+    Account().Withdraw(
+        key, Note(key + "="),
+        {.refused = [this](int seconds) { heard.push_back(fmt::format("refused {}", seconds)); },
+         .sent = Note("sent"),
+         .unanswered = Note(key + " unanswered")});
   }
 
   static constexpr const char* kSent = R"([["wxTixian","day7"]])";
@@ -57,25 +58,29 @@ TEST_F(WeChatContralTest, AWithdrawalLogsInAndIsSettledOnce) {
   EXPECT_FALSE(ModelAdControl::Instance().IsCanCall);
 }
 
-TEST_F(WeChatContralTest, AFailedOrShortLoginEndsTheWithdrawal) {
+// A login that fails, that is short of a field, or that gets no answer ends the withdrawal, and lets
+// interstitials show again.
+TEST_F(WeChatContralTest, AFailedShortOrSilentLoginEndsTheWithdrawal) {
   Withdraw();
   Fail("cancelled");
   Withdraw();
   Succeed("name#address");
-  EXPECT_EQ(heard, (Texts{"day7=", "day7="}));
-  EXPECT_EQ(host.TakeCalls(), R"([["wxLogin"],["wxLogin"]])");
+  Withdraw();
+  Wait(Line::kAnswerSeconds + kFrame);
+  EXPECT_EQ(heard, (Texts{"day7=", "day7=", "day7 unanswered"}));
+  EXPECT_EQ(host.TakeCalls(), R"([["wxLogin"],["wxLogin"],["wxLogin"]])");
   EXPECT_FALSE(WeChatContral::StoredUser());
   EXPECT_TRUE(ModelAdControl::Instance().IsCanCall);
 }
 
-// Whichever request loses its answer, the next withdrawal goes out once the late answers it may still bring
-// have had their window, and it is booked on its own answer.
-TEST_F(WeChatContralTest, ALostAnswerHoldsTheLineForItsWindowOnly) {
+// Whichever request loses its answer, a withdrawal tapped meanwhile is refused at once, told within how many
+// seconds the line is sure to be free; nothing goes out by itself, and a tap after that sends it.
+TEST_F(WeChatContralTest, ABusyLineRefusesAWithdrawalAndSaysForHowLong) {
   struct Case {
     /// The call whose answer is lost.
     const char* lost;
     std::function<void()> ask;
-    /// What a withdrawal asked for behind it hears when the lost request is given up.
+    /// What the withdrawal that lost its answer hears when it is given up.
     Texts givenUp;
   };
   const Case cases[] = {
@@ -95,30 +100,28 @@ TEST_F(WeChatContralTest, ALostAnswerHoldsTheLineForItsWindowOnly) {
     const double sent_at = GameTime();
     Wait(1);
     Withdraw();
-    const Texts held = TakeHeard();
-    ASSERT_EQ(held.size(), 1u);
-    EXPECT_THAT(held[0], testing::StartsWith("held "));
-    EXPECT_LE(std::stoi(held[0].substr(5)), 2 * Line::kTurnSeconds);
+    EXPECT_EQ(TakeHeard(), Texts{fmt::format("refused {}", Line::kTurnSeconds - 1)});
+    EXPECT_EQ(host.TakeCalls(), "[]");
 
     Wait(Line::kAnswerSeconds);
     EXPECT_EQ(TakeHeard(), given_up);
     // A late answer, just inside its window, settles nothing.
     Wait(sent_at + Line::kLateSeconds - 0.2 - GameTime());
+    Withdraw();
+    EXPECT_EQ(TakeHeard(), Texts{"refused 1"});
     Post("OnCompleteCallback", "1");
-    EXPECT_EQ(TakeHeard(), Texts{});
-    EXPECT_THAT(host.TakeCalls(), testing::Not(testing::HasSubstr("day7")));
-    // Just outside it, the withdrawal has gone out, and the answer is its own.
     Wait(0.4);
+    EXPECT_EQ(TakeHeard(), Texts{});
+    EXPECT_EQ(host.TakeCalls(), "[]") << "nothing goes out that the player did not tap for";
+    Withdraw();
     if (host.TakeCalls().find("wxLogin") != std::string::npos) Succeed("掌柜#https://pics/me#42");
     EXPECT_EQ(TakeHeard(), Texts{"sent"});
-    EXPECT_LE(GameTime() - sent_at, 300);
     Succeed("1");
     EXPECT_EQ(TakeHeard(), Texts{"day7=1"});
   }
 }
 
-// The first of two withdrawals asked for at once is answered, and its answer repeated: the repeat settles
-// nothing, and the second is booked on its own answer.
+// An answer repeated just after it settles nothing, and a withdrawal tapped within that gap is refused.
 TEST_F(WeChatContralTest, ARepeatJustAfterAnAnswerIsNoOnesAnswer) {
   for (const double repeat_after : {kFrame, Line::kRepeatSeconds - 2 * kFrame}) {
     SCOPED_TRACE(repeat_after);
@@ -126,28 +129,73 @@ TEST_F(WeChatContralTest, ARepeatJustAfterAnAnswerIsNoOnesAnswer) {
     host.TakeCalls();
     StartAccount("1");
     Withdraw();
-    Withdraw("day8");
     EXPECT_EQ(host.TakeCalls(), kSent);
-    EXPECT_THAT(TakeHeard(), testing::ElementsAre("sent", testing::StartsWith("held ")));
     Post("OnCompleteCallback", "1");
     Wait(repeat_after - kFrame);
     Post("OnCompleteCallback", "1");
+    Withdraw("day8");
     EXPECT_EQ(host.TakeCalls(), "[]");
     Wait(Line::kRepeatSeconds);
+    Withdraw("day8");
     EXPECT_EQ(host.TakeCalls(), R"([["wxTixian","day8"]])");
     Fail("214");
-    EXPECT_EQ(TakeHeard(), (Texts{"day7=1", "sent", "day8=214"}));
+    EXPECT_EQ(TakeHeard(), (Texts{"sent", "day7=1", "refused 1", "sent", "day8=214"}));
   }
 }
 
-// Either side of the end of the answer window and of the repeat gap, by a few frames.
-TEST_F(WeChatContralTest, EachWindowEndsWhereItSays) {
+// The payout goes out within the login's answer, and the host may repeat that answer while the payout is out:
+// a repeat is no payout, however late it comes.
+TEST_F(WeChatContralTest, ARepeatedLoginIsNoPayout) {
+  const std::string login = "掌柜#https://pics/me#42";
+  for (const double repeat_after : {0.0, 0.6, 30.0}) {
+    SCOPED_TRACE(repeat_after);
+    Launch();
+    host.TakeCalls();
+    Withdraw();
+    Post("OnCompleteCallback", login);
+    EXPECT_EQ(host.TakeCalls(), R"([["wxLogin"],["wxTixian","day7"]])");
+    Wait(repeat_after);
+    Post("OnCompleteCallback", login);
+    Post("OnFaildCallback", login);
+    Wait(2);
+    Post("OnFaildCallback", "500:payout_failed");
+    EXPECT_EQ(TakeHeard(), (Texts{"sent", "day7=500:payout_failed"}));
+  }
+  // A payout that answers with the login's very text cannot be told from its repeat: it is left unbooked.
+  Launch();
+  Withdraw("day8");
+  Post("OnCompleteCallback", login);
+  Post("OnCompleteCallback", login);
+  Wait(Line::kAnswerSeconds);
+  EXPECT_EQ(TakeHeard(), (Texts{"sent", "day8 unanswered"}));
+}
+
+// A host may answer within the call itself: the answer is the request's own.
+TEST_F(WeChatContralTest, AnAnswerWithinTheCallIsTheRequestsOwn) {
+  // Each request answered, and its answer repeated, before its call returns: the login with itself.
+  host.onCall = [](const ScriptedHost::RecordedCall& call) {
+    const std::string answer = call.method == "wxLogin" ? "掌柜#https://pics/me#42" : "1";
+    for (int time = 0; time < 2; ++time)
+      DeliverHostMessage({"WeChat_AndroidHelps", "OnCompleteCallback", answer});
+  };
+  Withdraw();
+  Wait(Line::kRepeatSeconds + kFrame);
+  Withdraw("day8");
+  host.onCall = nullptr;
+  EXPECT_EQ(TakeHeard(), (Texts{"day7=1", "sent", "day8=1", "sent"}));
+  Account().GetHistory();
+  Wait(Line::kRepeatSeconds + kFrame);
+  EXPECT_EQ(host.TakeCalls(), R"([["wxLogin"],["wxTixian","day7"],["wxTixian","day8"],["wxTixianHistory"]])");
+}
+
+// Either side of the end of the answer window, by a few frames.
+TEST_F(WeChatContralTest, TheAnswerWindowEndsWhereItSays) {
   const double edge = 3 * kFrame;
-  const std::pair<double, Texts> answer_cases[] = {
+  const std::pair<double, Texts> cases[] = {
       {Line::kAnswerSeconds - edge, {"day7=1"}},
       {Line::kAnswerSeconds + edge, {"day7 unanswered"}},
   };
-  for (const auto& [after, expected] : answer_cases) {
+  for (const auto& [after, expected] : cases) {
     Launch();
     host.TakeCalls();
     StartAccount("1");
@@ -157,23 +205,24 @@ TEST_F(WeChatContralTest, EachWindowEndsWhereItSays) {
     Succeed("1");
     EXPECT_EQ(TakeHeard(), expected) << after;
   }
-  // Past the gap, the host's next answer is the next request's: it cannot say otherwise.
-  const std::pair<double, Texts> repeat_cases[] = {
-      {Line::kRepeatSeconds - edge, {"day7=1"}},
-      {Line::kRepeatSeconds + edge, {"day7=1", "sent", "day8=1"}},
-  };
-  for (const auto& [after, expected] : repeat_cases) {
-    Launch();
-    host.TakeCalls();
-    StartAccount("1");
-    Withdraw();
-    Withdraw("day8");
-    TakeHeard();
-    Post("OnCompleteCallback", "1");
-    Wait(after - kFrame);
-    Post("OnCompleteCallback", "1");
-    EXPECT_EQ(TakeHeard(), expected) << after;
-  }
+}
+
+// Ten histories asked at once send one request, and each asker hears its answer; a request that cannot go out
+// within the line's bound is dropped, and told so.
+TEST_F(WeChatContralTest, TheLineHasABound) {
+  Account().Init();
+  Wait(1);
+  for (int time = 0; time < 10; ++time) Account().WithdrawHistory(Note("history "), {});
+  Account().GetUserData({}, Note("no user data "));
+  Withdraw();
+  EXPECT_EQ(TakeHeard(), Texts{fmt::format("refused {}", 2 * Line::kTurnSeconds - 1)});
+  Wait(Line::kTurnSeconds);
+  EXPECT_EQ(host.TakeCalls(), R"([["CleanHbCoin"],["wxTixianHistory"]])");
+  Wait(1);
+  EXPECT_EQ(TakeHeard(), Texts{"no user data "});
+  Succeed(R"({"data":[]})");
+  EXPECT_EQ(TakeHeard(), Texts(10, R"(history {"data":[]})"));
+  EXPECT_EQ(host.TakeCalls(), "[]");
 }
 
 TEST_F(WeChatContralTest, TheLineWaitsOnlyInTheForeground) {

@@ -36,9 +36,9 @@ class JniHostTest : public ServicesTest {
 };
 
 TEST_F(JniHostTest, AnswersFromAnotherThreadArriveBetweenFrames) {
-  ModelAdControl::Instance().ShowVideoAd("other", Note("paid for no answer"));
+  ModelAdControl::Instance().ShowVideoAd(Placement::Unowned("other"), Note("paid for no answer"));
   Wait(kFrame);
-  ModelAdControl::Instance().ShowVideoAd("win_hb_video", Note("paid"));
+  ModelAdControl::Instance().ShowVideoAd(Placement::Unowned("win_hb_video"), Note("paid"));
   WeChatContral::Instance().Login({});
   EXPECT_EQ(heard, Texts{});
   Wait(kFrame);

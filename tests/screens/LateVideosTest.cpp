@@ -7,6 +7,7 @@
 #include "restaurant/inflow/AttractSystem.h"
 #include "restaurant/inflow/SpecialEventSystem.h"
 #include "restaurant/manager/FoodOffers.h"
+#include "rewards/ScreenTexts.h"
 #include "rewards/account/RedWithdrawData.h"
 #include "screens/dialogs/HotSellAwardPanel.h"
 #include "screens/dialogs/HotSellTakings.h"
@@ -146,6 +147,49 @@ TEST_P(LateVideosTest, AnAnswerAfterItsPanelClosedPaysNothing) {
   EXPECT_GT(paid, reopened);
   Run("answer AndroidHelper AdCompleteCallback 1\nwait 1");
   EXPECT_EQ(Paid(), paid) << "a repeated answer";
+}
+
+// A withdrawal tapped while the line to the host is busy is refused, and nothing of it goes out once the line
+// frees: so the video that the player watches meanwhile pays what it was watched for.
+class BusyLineTest : public GameTest {};
+
+TEST_F(BusyLineTest, AVideoWatchedMeanwhilePaysItsOwnReward) {
+  game.options.scriptedHost = true;
+  InRestaurant(game);
+  ASSERT_THAT(game.Run("calls"), testing::HasSubstr("CleanHbCoin"));
+  RedWithdrawData::Instance().UpdateVoucher(5);
+  game.Run("open WithdrawUI\nwait 0.5\ntap WithdrawUI/btnWD\nwait 0.5");
+  EXPECT_THAT(Toasts(), testing::MatchesRegex("微信尚未回复上一个请求，[0-9]+秒内可再次提现"));
+  game.Run("tap WithdrawUI/btnClose\nwait 0.5");
+  MainOffers::OfferCoins();
+  game.Run("wait 0.5\ntap GetMoneyPanel/VideoBtn_Button\nwait 1");
+  const double coins = Coins(game);
+  // The line frees while the video plays.
+  game.Run(
+      "answer WeChat_AndroidHelps OnCompleteCallback 1\nwait 1\nanswer WeChat_AndroidHelps "
+      "OnCompleteCallback 1");
+  game.Run("wait 25\nanswer AndroidHelper AdCompleteCallback 1\nwait 1");
+  EXPECT_GT(Coins(game), coins);
+  const std::string calls = game.Run("calls");
+  EXPECT_THAT(calls, testing::Not(testing::HasSubstr("wxLogin")));
+  EXPECT_THAT(calls, testing::Not(testing::HasSubstr("wxTixian")));
+  EXPECT_THAT(calls, testing::Not(testing::HasSubstr("tx_video")));
+  EXPECT_THAT(calls, testing::Not(testing::HasSubstr("withdraw_tx_get"))) << "a refusal is no answer";
+}
+
+// Whether the video is asked for within a tap or from code later, its placement names its asker.
+TEST_P(LateVideosTest, ItsPanelIsTheAskerHoweverTheVideoIsAskedFor) {
+  game.options.scriptedHost = true;
+  const auto& placement = GetParam();
+  placement.start(game);
+  Open();
+  Run("calls");
+  Scenes().At(placement.ask).Get<Button>().Invoke();
+  EXPECT_THAT(Run("calls"), testing::HasSubstr(R"(["showRwAd",")" + placement.video + R"("])"));
+  Run("tap " + placement.close + "\nwait 0.5");
+  const double closed = Paid();
+  AnswerLate();
+  EXPECT_EQ(Paid(), closed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, LateVideosTest, testing::ValuesIn(kPlacements),

@@ -4,9 +4,9 @@
 #include "bridge/host/AndroidHelper.h"
 #include "bridge/wechat/WeChat_AndroidHelps.h"
 #include "engine/AppServices.h"
-#include "engine/Widgets.h"
 #include "engine/core/Error.h"
 #include "engine/data/SaveStore.h"
+#include "engine/ui/Control.h"
 
 namespace simmer {
 namespace {
@@ -15,6 +15,10 @@ constexpr float kNeverChance = 0.08f;
 constexpr float kWrongChance = 0.2f;
 constexpr float kLateChance = 0.15f;
 constexpr float kTwiceChance = 0.25f;
+/// A WeChat request answered before the call that sends it returns.
+constexpr float kWithinCallChance = 0.15f;
+/// A step that waits a frame for an answer, as a routine does, still follows from it.
+constexpr std::int64_t kFramesAfterAnswer = 2;
 /// Past every wait of the game (a request gives up after a minute, the wallet's video after ninety seconds),
 /// but within the window in which the game takes a WeChat answer for a late one.
 constexpr float kLatestSeconds = 150;
@@ -95,24 +99,19 @@ std::optional<HostMessage> RightAnswer(const ScriptedHost::RecordedCall& call, R
   return message;
 }
 
-bool IsToastShowing() {
-  const Node* layer = Scenes().Find("TipShowPanel");
-  for (const Node* tip : layer ? layer->Children() : std::vector<Node*>{}) {
-    if (tip->Get<CanvasGroup>().alpha > 0) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
+UnrulyHost::UnrulyHost(ScriptedHost& host, Random& random) : host_(host), random_(random) {
+  host_.calls.clear();
+  host_.onCall = [this](const ScriptedHost::RecordedCall& call) { Take(call); };
+}
+
+UnrulyHost::~UnrulyHost() { host_.onCall = nullptr; }
+
 bool UnrulyHost::Serve() {
-  bool askedForVideo = false;
-  for (const auto& call : std::exchange(host_.calls, {})) {
-    askedForVideo |= call.method == "showRwAd";
-    ledger_.Asked(call, GameTime());
-    Plan(call);
-  }
-  ledger_.Watch(WeChat_AndroidHelps::Instance().HeldWithdrawals(), IsToastShowing(), GameTime());
+  // Each was taken as it was made.
+  host_.calls.clear();
+  WatchToasts();
   std::vector<std::size_t> due;
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     if (pending_[i].due <= GameTime()) due.push_back(i);
@@ -123,7 +122,26 @@ bool UnrulyHost::Serve() {
     pending_.erase(chosen);
     Deliver(delivery);
   }
-  return askedForVideo;
+  return std::exchange(askedForVideo_, false);
+}
+
+void UnrulyHost::Take(const ScriptedHost::RecordedCall& call) {
+  askedForVideo_ |= call.method == "showRwAd";
+  ledger_.Asked(call, GameTime(), IsPlayersDoing());
+  Plan(call);
+}
+
+bool UnrulyHost::IsPlayersDoing() const {
+  return Control::BeingTapped() || delivering_ ||
+         App::Current().FrameCount() <= deliveredInFrame_ + kFramesAfterAnswer;
+}
+
+// Each launch has links of its own.
+void UnrulyHost::WatchToasts() {
+  if (toastWatch_.IsRunning()) return;
+  GameLinks& links = GameLinks::Instance();
+  toastWatch_ = links.showToast.Subscribe(
+      links, [this](const std::string& text) { ledger_.Told(text, IsPlayersDoing()); });
 }
 
 void UnrulyHost::Forget() {
@@ -142,30 +160,49 @@ void UnrulyHost::Plan(const ScriptedHost::RecordedCall& call) {
     if (message->receiver == kWeChat && random_.Range(0, 3) != 0) message->method = kWeChatFailure;
   }
   const bool isVideo = call.method == "showRwAd";
+  const auto video = isVideo ? ledger_.LastVideoRequest() : std::nullopt;
   if (isVideo) Post({kHelper, "AdVideoMessage", "show"});
   const bool isWeChat = message->receiver == kWeChat;
-  Post(*std::move(message), isWeChat ? ledger_.LastWeChatRequest() : std::nullopt);
+  const auto answers = isWeChat ? ledger_.LastWeChatRequest() : std::nullopt;
+  if (isWeChat && random_.Value() < kWithinCallChance) {
+    if (random_.Value() < kTwiceChance) Post(*message, answers);
+    return Deliver({GameTime(), *std::move(message), answers, {}});
+  }
+  Post(*std::move(message), answers, video);
   if (isVideo) Post({kHelper, "AdVideoMessage", "close"});
   // And sometimes thinks better of a wrong answer, too late: the first settling answer stands.
-  if (isVideo && isWrong && random_.Range(0, 2) == 0) Post({kHelper, "AdCompleteCallback", "1"});
+  if (isVideo && isWrong && random_.Range(0, 2) == 0) Post({kHelper, "AdCompleteCallback", "1"}, {}, video);
 }
 
-void UnrulyHost::Post(HostMessage message, std::optional<std::size_t> answers) {
+void UnrulyHost::Post(HostMessage message, std::optional<std::size_t> answers,
+                      std::optional<std::size_t> video) {
   const double due = GameTime() + (random_.Value() < kLateChance ? random_.Range(0.f, kLatestSeconds) : 0.f);
   if (random_.Value() < kTwiceChance)
-    pending_.push_back({due + random_.Range(0.f, kSoonSeconds), message, answers});
-  pending_.push_back({due, std::move(message), answers});
+    pending_.push_back({due + random_.Range(0.f, kSoonSeconds), message, answers, video});
+  pending_.push_back({due, std::move(message), answers, video});
 }
 
 void UnrulyHost::Deliver(const Pending& pending) {
   const HostMessage& message = pending.message;
-  if (ledger_.MayPay(message, pending.answers, GameTime())) return DeliverHostMessage(message);
+  const AnswerLedger::Verdict verdict = ledger_.Judge(message, pending.answers, pending.video, GameTime());
   const auto before = Holdings();
+  const int delivered = ++deliveries_;
+  deliveredInFrame_ = App::Current().FrameCount();
+  struct Delivering {
+    bool& flag;
+    bool outer = std::exchange(flag, true);
+    ~Delivering() { flag = outer; }
+  } delivering{delivering_};
   DeliverHostMessage(message);
-  if (Holdings() != before) {
+  // An answer given within a call that this one led to was judged on its own.
+  if (deliveries_ != delivered) return;
+  const bool changed = Holdings() != before;
+  if (changed && !verdict.mayPay) {
     throw EngineError("{} {} \"{}\" paid, though no request was waiting for it", message.receiver,
                       message.method, message.text);
   }
+  if (!changed && verdict.mustBook)
+    throw EngineError("the host paid a withdrawal with \"{}\", and the game booked nothing", message.text);
 }
 
 }  // namespace simmer

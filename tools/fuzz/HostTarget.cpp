@@ -24,8 +24,8 @@ void Withdraw() {
 }
 
 constexpr std::pair<std::string_view, void (*)()> kRequests[] = {
-    {"video", [] { AdControl::Instance().ShowRwAd("tx_video", [] {}); }},
-    {"levelVideo", [] { ModelAdControl::Instance().ShowVideoAd("cj_again", [] {}); }},
+    {"video", [] { AdControl::Instance().ShowRwAd(Placement::Unowned("tx_video"), [] {}); }},
+    {"levelVideo", [] { ModelAdControl::Instance().ShowVideoAd(Placement::Unowned("cj_again"), [] {}); }},
     {"interstitial", [] { ModelAdControl::Instance().ShowInitAd("win", [] {}); }},
     {"byUse", [] { AdControl::Instance().Parameter("close", 1, [] {}); }},
     {"byLevel", [] { AdControl::Instance().VedioParameter("win", 1, [] {}); }},

@@ -37,11 +37,11 @@ std::optional<bool> IsDueByLevel(int startLevel, int everyLevel) {
 
 }  // namespace
 
-void AdControl::ShowRwAd(Text id, Callback complete, Callback close, Callback fail) {
-  IDebug::Log("广告:视频:" + id);
+void AdControl::ShowRwAd(const Placement& placement, Callback complete, Callback close, Callback fail) {
+  IDebug::Log("广告:视频:" + placement.id);
   if (!isShowAd) return RunAction(complete);
-  Android().CallAndroidFunc("showRwAd", id, ForItsAsker(std::move(complete)), std::move(close),
-                            std::move(fail));
+  Android().CallAndroidFunc("showRwAd", placement.id, placement.ForItsAsker(std::move(complete)),
+                            std::move(close), std::move(fail));
 }
 
 void AdControl::SendEvent(Text id) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bridge/Callback.h"
+#include "bridge/ads/Placement.h"
 #include "foundation/Singleton.h"
 
 namespace simmer {
@@ -13,9 +14,9 @@ class AdControl : public Util::Singleton<AdControl> {
  public:
   using Text = const std::string&;
 
-  /// A rewarded video: pay in `complete`, which runs once if it is watched to the end. Off Android, or with
-  /// advertisements off, that is before this returns.
-  void ShowRwAd(Text id, Callback complete = {}, Callback close = {}, Callback fail = {});
+  /// A rewarded video: pay in `complete`, which runs once if it is watched to the end while its asker stays
+  /// open. Off Android, or with advertisements off, that is before this returns.
+  void ShowRwAd(const Placement& placement, Callback complete = {}, Callback close = {}, Callback fail = {});
   // For UmengDisMgr only.
   void SendEvent(Text id);
   void SendEvent(Text id, Text value);

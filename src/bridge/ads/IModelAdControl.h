@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bridge/Callback.h"
+#include "bridge/ads/Placement.h"
 
 namespace simmer {
 
@@ -19,8 +20,9 @@ class IModelAdControl {
   /// `oncomplete` run.
   virtual void ShowInitAd(const std::string& id, Callback oncomplete = {}) = 0;
   virtual void VideoIsReady() = 0;
-  /// A rewarded video. At most one of the actions runs, once; a newer request replaces this one.
-  virtual void ShowVideoAd(const std::string& id, Callback succcall, Callback faildcall = {}) = 0;
+  /// A rewarded video. At most one of the actions runs, once; a newer request replaces this one. `succcall`
+  /// runs only while the placement's asker stays open.
+  virtual void ShowVideoAd(const Placement& placement, Callback succcall, Callback faildcall = {}) = 0;
   /// A feed advertisement.
   virtual void ShowMessage(const std::string& id) = 0;
   virtual void HideMessage() = 0;

@@ -60,13 +60,13 @@ void ModelAdCallVersion1::ShowMessage(const std::string& id) {
   Send("showMessageAd", {id, is_wide ? kFeedInsetOnWideScreens : 0, 0});
 }
 
-void ModelAdCallVersion1::ShowVideoAd(const std::string& id, Callback succcall, Callback faildcall) {
-  ModelAndroidCallEvent::Instance().VideoCallMsg = [succcall = ForItsAsker(std::move(succcall)),
+void ModelAdCallVersion1::ShowVideoAd(const Placement& placement, Callback succcall, Callback faildcall) {
+  ModelAndroidCallEvent::Instance().VideoCallMsg = [succcall = placement.ForItsAsker(std::move(succcall)),
                                                     faildcall](const std::string& answer) {
     SettleVideo(answer, succcall, faildcall);
   };
   GameLinks::Instance().skipNextAwaken();
-  Send("showRwAd", {id});
+  Send("showRwAd", {placement.id});
 }
 
 void ModelAdCallVersion1::ShowInitAd(const std::string& id, Callback oncomplete) {

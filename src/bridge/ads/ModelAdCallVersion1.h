@@ -15,7 +15,7 @@ class ModelAdCallVersion1 : public ModelAdCallBase {
   void HideBanner() override;
   void ShowInitAd(const std::string& id, Callback oncomplete = {}) override;
   void VideoIsReady() override;
-  void ShowVideoAd(const std::string& id, Callback succcall, Callback faildcall = {}) override;
+  void ShowVideoAd(const Placement& placement, Callback succcall, Callback faildcall = {}) override;
   void ShowMessage(const std::string& id) override;
   void HideMessage() override;
 

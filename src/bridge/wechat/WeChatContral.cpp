@@ -1,5 +1,6 @@
 #include "bridge/wechat/WeChatContral.h"
 
+#include "bridge/Bridge.h"
 #include "bridge/ads/ModelAdControl.h"
 #include "bridge/host/AndroidApiExtension.h"
 #include "bridge/wechat/WeChat_AndroidHelps.h"
@@ -17,6 +18,8 @@ using Text = const std::string&;
 
 constexpr std::string_view kSaveKey = "GAME_WEIXINDATA";
 constexpr std::string_view kLoginFailed = "登陆失败...";
+/// A withdrawal tapped while the line to the host is busy: when the player may try again, at the latest.
+constexpr std::string_view kBusyText = "微信尚未回复上一个请求，{}秒内可再次提现";
 
 void AllowInterstitials(bool allowed) { ModelAdControl::Instance().SetADState(allowed); }
 
@@ -25,7 +28,9 @@ Callback Unanswered(const Callback2& callback, const WeChatContral::WithdrawalNo
   return [callback] { RunAction(callback, ""); };
 }
 
-void SendWithdrawal(Text key, const Callback2& callback, const WeChatContral::WithdrawalNotices& notices) {
+/// Sends the payout request, straight after the login whose `loginAnswer` it follows if there was one.
+void SendWithdrawal(Text key, const Callback2& callback, const WeChatContral::WithdrawalNotices& notices,
+                    const std::optional<std::string>& loginAnswer = std::nullopt) {
   const auto paid = [callback](Text text) {
     RunAction(callback, "1");
     Log("提现成功:{}", text);
@@ -36,7 +41,16 @@ void SendWithdrawal(Text key, const Callback2& callback, const WeChatContral::Wi
     RunAction(callback, text);
     AllowInterstitials(false);
   };
-  Wechat::Instance().Withdraw(key, paid, refused, Unanswered(callback, notices), notices.sent);
+  Wechat::Instance().Withdraw(key, paid, refused, Unanswered(callback, notices), loginAnswer);
+  RunAction(notices.sent);
+}
+
+void RefuseWhileBusy(int seconds, const Callback2& callback,
+                     const WeChatContral::WithdrawalNotices& notices) {
+  const std::string text = fmt::format(fmt::runtime(kBusyText), seconds);
+  WriteLog(text);
+  GameLinks::Instance().showToast(text);
+  notices.refused ? notices.refused(seconds) : RunAction(callback, "");
 }
 
 struct HistoryRecord {
@@ -142,26 +156,33 @@ void WeChatContral::FinishLogin(Text answer, const std::function<void(bool)>& ca
   SaveUser();
 }
 
+// Each withdrawal goes out at the player's tap, or not at all: nothing waits to go out later by itself.
 void WeChatContral::Withdraw(Text key, Callback2 callback, WithdrawalNotices notices) {
   if (!AndroidApiExtension::IsAndroid()) return RunAction(callback, "1");
+  if (const int seconds = WeChat_AndroidHelps::Instance().SecondsUntilFree())
+    return RefuseWhileBusy(seconds, callback, notices);
   AllowInterstitials(false);
-  WeChat_AndroidHelps::Instance().BeginWithdrawal(
-      [this, key, callback, notices] {
-        mWexinIsLogin.Get() ? SendWithdrawal(key, callback, notices)
-                            : LoginAndWithdraw(key, callback, notices);
-      },
-      notices.held);
+  mWexinIsLogin.Get() ? SendWithdrawal(key, callback, notices) : LoginAndWithdraw(key, callback, notices);
 }
 
+// A login given up without an answer ends as a refused one does, but the player hears that WeChat was silent.
 void WeChatContral::LoginAndWithdraw(Text key, const Callback2& callback, const WithdrawalNotices& notices) {
-  const auto proceed = [key, callback, notices](bool logged_in) {
+  const auto proceed = [key, callback, notices](bool logged_in, Text answer) {
     WriteLog(logged_in ? "登录成功" : "登录失败");
-    logged_in ? SendWithdrawal(key, callback, notices) : RunAction(callback, "");
     AllowInterstitials(true);
+    logged_in ? SendWithdrawal(key, callback, notices, answer) : RunAction(callback, "");
   };
-  Wechat::Instance().LoginToWithdraw([this, proceed](Text answer) { FinishLogin(answer, proceed); },
-                                     [this, proceed](Text) { FinishLogin("", proceed); },
-                                     Unanswered(callback, notices));
+  const auto unanswered = [callback, notices] {
+    WriteLog("登录失败");
+    AllowInterstitials(true);
+    Unanswered(callback, notices)();
+  };
+  Wechat::Instance().LoginToWithdraw(
+      [this, proceed](Text answer) {
+        FinishLogin(answer, [proceed, answer](bool logged_in) { proceed(logged_in, answer); });
+      },
+      [this, proceed](Text) { FinishLogin("", [proceed](bool logged_in) { proceed(logged_in, ""); }); },
+      unanswered);
 }
 
 void WeChatContral::PushCoins(Text key, float speed, int maxLv, std::function<void(bool)> callback) {

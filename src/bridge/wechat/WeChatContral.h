@@ -31,8 +31,9 @@ class WeChatContral : public Singlton<WeChatContral> {
   void Login(std::function<void(bool)> callback);
   /// What a withdrawal tells its screen besides its answer.
   struct WithdrawalNotices {
-    /// It must wait for the line to the host, at most so many seconds.
-    std::function<void(int seconds)> held;
+    /// The line to the host is busy, free again within so many seconds at the latest: nothing was sent, and
+    /// `callback` does not run. The player has been told so. Without this, `callback` hears "".
+    std::function<void(int seconds)> refused;
     /// Its request has gone to the host.
     Callback sent;
     /// Its request, or the login before it, was given up without an answer. Without this, `callback` hears
@@ -41,7 +42,8 @@ class WeChatContral : public Singlton<WeChatContral> {
   };
 
   /// Logs in if need be. Answers once: "1" when paid (at once off Android), else the service's failure text
-  /// (read it with HasWithdrawCode), or "" when the login failed.
+  /// (read it with HasWithdrawCode), or "" when the login failed. While the line to the host is busy it sends
+  /// nothing, and says so.
   void Withdraw(const std::string& key, Callback2 callback, WithdrawalNotices notices = {});
   void PushCoins(const std::string& key, float speed, int maxLv, std::function<void(bool)> callback);
   /// Raises OnClear and OnAddWithdraw for the server's history, then runs `callback`.

@@ -8,53 +8,89 @@
 #include "foundation/util/ActiveExtension.h"
 
 namespace simmer {
+namespace {
+
+/// A request whose line frees at the very end of its bound still goes out: the timers of one moment run in
+/// any order.
+constexpr float kDropSlackSeconds = 0.1f;
+
+Callback2 Both(Callback2 first, Callback2 second) {
+  if (!first || !second) return first ? first : second;
+  return [first = std::move(first), second = std::move(second)](const std::string& text) {
+    first(text);
+    second(text);
+  };
+}
+
+void Join(WeChat_AndroidHelps::Step& step, Callback2 success, Callback2 failure) {
+  step.success = Both(std::move(step.success), std::move(success));
+  step.failure = Both(std::move(step.failure), std::move(failure));
+}
+
+}  // namespace
 
 void WeChat_AndroidHelps::Request(const std::string& method, const HostArguments& arguments,
                                   Callback2 success, Callback2 failure) {
-  Step step{method, arguments, std::move(success), std::move(failure), {}, {}};
-  turns_.push_back({[this, step] { Send(step, false); }, Turn::Kind::Request, GameTime()});
+  if (state_ == State::Out && out_ && out_->method == method) {
+    Log("微信请求已发出，不再重复:{}", method);
+    Join(*out_, std::move(success), std::move(failure));
+    CompleteCallback = out_->success;
+    FaildCallback = out_->failure;
+    return;
+  }
+  const auto same = std::ranges::find(waiting_, method, [](const Waiting& w) { return w.step.method; });
+  if (same != waiting_.end()) return Join(same->step, std::move(success), std::move(failure));
+  waiting_.push_back({{method, arguments, std::move(success), std::move(failure), {}}, GameTime()});
   Next();
+  DropStale();
 }
 
-void WeChat_AndroidHelps::BeginWithdrawal(Callback start, std::function<void(int seconds)> held) {
-  const auto place = std::ranges::find(turns_, Turn::Kind::Request, &Turn::kind);
-  const auto ahead = static_cast<std::size_t>(place - turns_.begin());
-  turns_.insert(place, {std::move(start), Turn::Kind::Withdrawal, GameTime()});
-  if (state_ == State::Free) return Next();
-  RunAction(held, static_cast<int>(std::ceil(BusySeconds(ahead))));
+int WeChat_AndroidHelps::SecondsUntilFree() const {
+  double end = GameTime();
+  if (state_ == State::Out) end = sentAt_ + kTurnSeconds;
+  if (state_ == State::Quiet) end = quietEnd_;
+  // Each that waits goes out at the latest when the line frees, or is dropped.
+  for (const Waiting& waiting : waiting_) {
+    if (end <= waiting.askedAt + kTurnSeconds) end += kTurnSeconds;
+  }
+  return static_cast<int>(std::ceil(std::max(end - GameTime(), 0.0)));
 }
 
-void WeChat_AndroidHelps::Continue(Step step) {
-  turns_.push_front({[this, step] { Send(step, true); }, Turn::Kind::Step, GameTime()});
-  Next();
-}
+void WeChat_AndroidHelps::SendNow(Step step) { Send(std::move(step)); }
+
+void WeChat_AndroidHelps::SendAfter(const std::string& answer, Step step) { Send(std::move(step), answer); }
 
 void WeChat_AndroidHelps::Next() {
-  while (state_ == State::Free && !turns_.empty()) {
-    const Callback go = std::move(turns_.front().go);
-    turns_.pop_front();
-    RunAction(go);
+  while (state_ == State::Free && !waiting_.empty()) {
+    Step step = std::move(waiting_.front().step);
+    waiting_.pop_front();
+    Send(std::move(step));
   }
 }
 
-void WeChat_AndroidHelps::Send(Step step, bool withdrawal) {
+// Out before the host is called: a host may answer within the call.
+void WeChat_AndroidHelps::Send(Step step, std::optional<std::string> chainedAfter) {
   state_ = State::Out;
+  chainedAfter_ = std::move(chainedAfter);
   sentAt_ = GameTime();
   CompleteCallback = step.success;
   FaildCallback = step.failure;
   timer_.Stop();
   timer_ = After(kAnswerSeconds, [this] { GiveUp(); });
-  out_ = step;
-  outIsWithdrawal_ = withdrawal;
-  AndroidApiExtension::CallAndroidFunc(step.method, step.arguments);
-  RunAction(step.sent);
+  const std::string method = step.method;
+  const HostArguments arguments = step.arguments;
+  out_ = std::move(step);
+  AndroidApiExtension::CallAndroidFunc(method, arguments);
 }
 
-// Whatever comes while nothing is out answers a request that is settled already: it is dropped.
+// Whatever comes while nothing is out answers a request that is settled already: it is dropped. The action is
+// a copy, since it may send the next request.
 void WeChat_AndroidHelps::Answer(Callback2 action, const std::string& text) {
   Log("安卓回调:{}", text);
   if (state_ != State::Out) return Log("微信回复不属于等待中的请求，不处理:{}", text);
+  if (chainedAfter_ == text) return Log("微信重复了上一步的回复，不处理:{}", text);
   out_.reset();
+  chainedAfter_.reset();
   CompleteCallback = FaildCallback = nullptr;
   // Only a real host repeats itself; the desktop's answers each come once.
   if (AndroidApiExtension::IsAndroid()) {
@@ -70,9 +106,10 @@ void WeChat_AndroidHelps::Answer(Callback2 action, const std::string& text) {
 void WeChat_AndroidHelps::GiveUp() {
   const Step given_up = *std::exchange(out_, std::nullopt);
   Log("微信请求没有回复:{}", given_up.method);
+  chainedAfter_.reset();
   CompleteCallback = FaildCallback = nullptr;
   QuietUntil(sentAt_ + kLateSeconds);
-  RunAction(given_up.unanswered);
+  given_up.unanswered ? given_up.unanswered() : RunAction(given_up.failure, "");
 }
 
 void WeChat_AndroidHelps::QuietUntil(double end) {
@@ -85,27 +122,18 @@ void WeChat_AndroidHelps::QuietUntil(double end) {
   });
 }
 
-double WeChat_AndroidHelps::BusySeconds(std::size_t ahead) const {
-  double seconds = 0;
-  if (state_ == State::Out) {
-    seconds = sentAt_ + kTurnSeconds - GameTime();
-    // A login is followed by the withdrawal it is for.
-    if (outIsWithdrawal_ && out_ && out_->method == "wxLogin") seconds += kTurnSeconds;
+void WeChat_AndroidHelps::DropStale() {
+  staleWatch_.Stop();
+  const double bound = kTurnSeconds + kDropSlackSeconds;
+  while (!waiting_.empty() && GameTime() - waiting_.front().askedAt >= bound) {
+    const Step dropped = std::move(waiting_.front().step);
+    waiting_.pop_front();
+    Log("微信请求等待过久，没有发出:{}", dropped.method);
+    RunAction(dropped.failure, "");
   }
-  if (state_ == State::Quiet) seconds = quietEnd_ - GameTime();
-  for (std::size_t i = 0; i < ahead && i < turns_.size(); ++i) {
-    // A withdrawal may need a login first.
-    seconds += turns_[i].kind == Turn::Kind::Withdrawal ? 2 * kTurnSeconds : kTurnSeconds;
-  }
-  return std::max(seconds, 0.0);
-}
-
-std::vector<double> WeChat_AndroidHelps::HeldWithdrawals() const {
-  std::vector<double> held;
-  for (const Turn& turn : turns_) {
-    if (turn.kind == Turn::Kind::Withdrawal) held.push_back(turn.askedAt);
-  }
-  return held;
+  if (waiting_.empty()) return;
+  staleWatch_ =
+      After(static_cast<float>(waiting_.front().askedAt + bound - GameTime()), [this] { DropStale(); });
 }
 
 }  // namespace simmer

@@ -23,42 +23,39 @@ class WeChat_AndroidHelps : public Singlton<WeChat_AndroidHelps>, public WeChatR
   static constexpr float kLateSeconds = 160;
   /// So long after an answer, any answer is its repeat: it settles nothing.
   static constexpr float kRepeatSeconds = 0.5f;
-  /// The longest that one request keeps the line.
+  /// The line's one bound: no request keeps the line longer, and none waits longer to go out.
   static constexpr float kTurnSeconds = std::max(kLateSeconds, kAnswerSeconds + kRepeatSeconds);
 
-  /// Makes the two actions the pending pair and calls the host, once the line is free.
-  void Request(const std::string& method, const HostArguments& arguments, Callback2 success,
-               Callback2 failure);
-
-  /// Runs `start` when the line is free, ahead of every other request that waits but the withdrawals asked
-  /// for before; it sends the withdrawal's first step with Continue. When it must wait, `held` hears at
-  /// once how many seconds it may wait at most.
-  void BeginWithdrawal(Callback start, std::function<void(int seconds)> held);
-  /// One step of a withdrawal: a request, and what it tells besides its answer.
+  /// One request, and what it tells besides its answer.
   struct Step {
     std::string method;
     HostArguments arguments;
     Callback2 success;
     Callback2 failure;
-    /// It was given up.
+    /// It was given up without an answer. Without this, `failure` hears "".
     Callback unanswered;
-    /// It has gone to the host.
-    Callback sent;
   };
-  /// The next step of the withdrawal under way, which goes out before anything that waits.
-  void Continue(Step step);
+
+  /// Sends the request now, or once the line is free. One that cannot go out within kTurnSeconds is dropped,
+  /// and its `failure` hears "". A request of a method that is waiting or out already sends nothing more: the
+  /// one answer goes to both.
+  void Request(const std::string& method, const HostArguments& arguments, Callback2 success,
+               Callback2 failure);
+
+  /// The whole seconds after which the line is free at the latest, or 0 when a request may go out now.
+  int SecondsUntilFree() const;
+  /// Sends a request of the player's at once, when the line is free; it must not wait.
+  void SendNow(Step step);
+  /// Sends the next step of a chain from within the answer to the step before, whose `answer` is then no
+  /// answer to this one: a host that repeats it cannot be heard as answering this step.
+  void SendAfter(const std::string& answer, Step step);
 
   void OnCompleteCallback(const std::string& text) override { Answer(CompleteCallback, text); }
   void OnFaildCallback(const std::string& text) override { Answer(FaildCallback, text); }
 
-  /// The moments of play at which the withdrawals that have not gone out yet were asked for.
-  std::vector<double> HeldWithdrawals() const;
-
  private:
-  struct Turn {
-    enum class Kind { Request, Withdrawal, Step };
-    Callback go;
-    Kind kind;
+  struct Waiting {
+    Step step;
     double askedAt = 0;
   };
   enum class State {
@@ -70,20 +67,22 @@ class WeChat_AndroidHelps : public Singlton<WeChat_AndroidHelps>, public WeChatR
   };
 
   void Answer(Callback2 action, const std::string& text);
-  void Send(Step step, bool withdrawal);
+  void Send(Step step, std::optional<std::string> chainedAfter = std::nullopt);
   void GiveUp();
   void QuietUntil(double end);
   void Next();
-  /// The most that the line may be busy with what is out now and what waits before the `ahead` first turns.
-  double BusySeconds(std::size_t ahead) const;
+  /// Drops what has waited for its whole bound, and watches for the next one that will have.
+  void DropStale();
 
   State state_ = State::Free;
   std::optional<Step> out_;
-  bool outIsWithdrawal_ = false;
+  /// The answer to the step before the one out, which is then no answer to it.
+  std::optional<std::string> chainedAfter_;
   double sentAt_ = 0;
   double quietEnd_ = 0;
-  std::deque<Turn> turns_;
+  std::deque<Waiting> waiting_;
   Job timer_;
+  Job staleWatch_;
 };
 
 }  // namespace simmer

@@ -74,12 +74,14 @@ void Wechat::PushCoins(Text key, float speed, int maxLv, Callback2 success, Call
 }
 
 void Wechat::LoginToWithdraw(Callback2 success, Callback2 failure, Callback unanswered) {
-  Line().Continue({"wxLogin", {}, std::move(success), std::move(failure), std::move(unanswered), {}});
+  Line().SendNow({"wxLogin", {}, std::move(success), std::move(failure), std::move(unanswered)});
 }
 
-void Wechat::Withdraw(Text key, Callback2 success, Callback2 failure, Callback unanswered, Callback sent) {
-  Line().Continue(
-      {"wxTixian", {key}, std::move(success), std::move(failure), std::move(unanswered), std::move(sent)});
+void Wechat::Withdraw(Text key, Callback2 success, Callback2 failure, Callback unanswered,
+                      const std::optional<std::string>& loginAnswer) {
+  WeChat_AndroidHelps::Step step{
+      "wxTixian", {key}, std::move(success), std::move(failure), std::move(unanswered)};
+  loginAnswer ? Line().SendAfter(*loginAnswer, std::move(step)) : Line().SendNow(std::move(step));
 }
 
 void Wechat::CountLogic() { AndroidApiExtension::CallAndroidFunc("TiXian_Login"); }

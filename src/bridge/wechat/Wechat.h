@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,9 +24,11 @@ class Wechat : public Singlton<Wechat> {
   void GetUserData(Callback2 success, Callback2 failure);
   void GetGameInfo(Callback2 success, Callback2 failure);
   void Share(Callback2 success, Callback2 failure);
-  // The steps of a withdrawal, which must have the line: see WeChatContral::Withdraw.
+  // The steps of a withdrawal, which go out at once on a free line: see WeChatContral::Withdraw. The payout
+  // follows the answer to its login, when there was one.
   void LoginToWithdraw(Callback2 success, Callback2 failure, Callback unanswered);
-  void Withdraw(Text key, Callback2 success, Callback2 failure, Callback unanswered, Callback sent);
+  void Withdraw(Text key, Callback2 success, Callback2 failure, Callback unanswered,
+                const std::optional<std::string>& loginAnswer);
 
   // The payout service's own analytics, and their parameter keys. They get no answer.
   static constexpr const char* playerLv = "expand1";

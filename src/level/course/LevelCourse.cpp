@@ -170,8 +170,9 @@ void LevelCourse::OpenNoMovesOrTimePopup() {
     UmengDisMgr::Instance().CountOnNumber("step_lack_get", SelectedLevel());
   };
   panel->SetOffer(scene_->level.limitType, limit->ExtraAmount(scene_->gameConfig));
-  panel->AddListenToBtn([course = Ref(this)] { course->OpenLosePopup(); },
-                        [goOn] { ModelAdControl::Instance().ShowVideoAd("bs_lack_video", goOn); });
+  panel->AddListenToBtn(
+      [course = Ref(this)] { course->OpenLosePopup(); },
+      [goOn, panel] { ModelAdControl::Instance().ShowVideoAd({"bs_lack_video", panel->StillOpen()}, goOn); });
 }
 
 void LevelCourse::OpenLosePopup() {

@@ -68,7 +68,9 @@ void EnvelopeChain::ShowClosed(const Handle& envelope) {
   const auto open = [this, envelope, needsVideo] {
     if (envelope->video == "win_hb_video") CountStep(envelope->video, "click");
     if (!needsVideo) return Earn(envelope);
-    ModelAdControl::Instance().ShowVideoAd(envelope->video, [this, envelope] { Earn(envelope); });
+    // It pays even once another screen swept its popup away; the chain settles a close of the player's own.
+    ModelAdControl::Instance().ShowVideoAd(Placement::Unowned(envelope->video),
+                                           [this, envelope] { Earn(envelope); });
   };
   auto& popup = UIManager::Instance().ShowPopUp<HB_OpenPanel>();
   popup.SetTipIcons(envelope->isPassLevel);

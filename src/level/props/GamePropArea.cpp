@@ -29,8 +29,9 @@ void OfferMore(PropType type) {
     close();
   };
   panel->ShowPropType(type);
-  panel->AddListenToBtn(close,
-                        [type, refill] { AdControl::Instance().ShowRwAd(InfoOf(type).video, refill); });
+  panel->AddListenToBtn(close, [type, refill, panel] {
+    AdControl::Instance().ShowRwAd({InfoOf(type).video, panel->StillOpen()}, refill);
+  });
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ constexpr float kSecondsUntilClose = 2;
 void Gamepanel_tabel_pb::Start() {
   AddOverrideListen(*ClickBtn, [this] { StartSpin(true); });
   AddOverrideListen(*VideoClickBtn, [this] {
-    ModelAdControl::Instance().ShowVideoAd("cj_again", [this] { StartSpin(false); });
+    ModelAdControl::Instance().ShowVideoAd({"cj_again", StillOpen()}, [this] { StartSpin(false); });
   });
   AddOverrideListen(*CloseBtn, [this] { Leave(); });
 }

@@ -48,7 +48,8 @@ void CashierListen::ClickThis() {
   auto& panel = UIManager::Instance().ShowPopUp<EarnTableGetPanel>();
   const Vec2 dialog = panel.GetNode().Position();
   const auto watchVideo = [=] {
-    AdControl::Instance().ShowRwAd("syt_fb_video", [=] { EmptyDeskWithBonus(dialog, coins, reds); });
+    AdControl::Instance().ShowRwAd({"syt_fb_video", UIManager::Instance().StillOpen<EarnTableGetPanel>()},
+                                   [=] { EmptyDeskWithBonus(dialog, coins, reds); });
   };
   const auto collect = [=] {
     EmptyDesk(dialog);

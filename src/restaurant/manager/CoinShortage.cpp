@@ -29,7 +29,8 @@ void GetCoinsByVideo(double grant, const CoinAnswer& answer) {
     answer ? ShowPublicTip::Instance().Show("今日次数已用完") : WriteLog("今日次数用完");
     return CloseCoinOffer(answer, false);
   }
-  AdControl::Instance().ShowRwAd("cash_lack_video", [grant, answer] {
+  const Placement placement{"cash_lack_video", UIManager::Instance().StillOpen<MoneyNoEnoughPanel>()};
+  AdControl::Instance().ShowRwAd(placement, [grant, answer] {
     GameDate::Instance().AddCoins(grant);
     MoneyNotEnoughDataManger::Instance().UseFreeNums();
     CloseCoinOffer(answer, true);

@@ -31,7 +31,7 @@ void GrantFood() {
 template <class Panel>
 Action WatchVideo(const char* placement) {
   return [placement] {
-    AdControl::Instance().ShowRwAd(placement, [] {
+    AdControl::Instance().ShowRwAd({placement, UIManager::Instance().StillOpen<Panel>()}, [] {
       Close<Panel>();
       GrantFood();
     });
@@ -77,8 +77,9 @@ void FoodOffers::ForShortage() {
 
 void FoodOffers::ForOrder() {
   const auto watchVideo = [] {
+    // The order's panel closes first, so its video pays whenever it ends.
     Close<FoodNoEnoughPanel>();
-    AdControl::Instance().ShowRwAd(kShortagePlacement, GrantFood);
+    AdControl::Instance().ShowRwAd(Placement::Unowned(kShortagePlacement), GrantFood);
   };
   ShowShortage(Close<FoodNoEnoughPanel>, watchVideo, PlayLevel<FoodNoEnoughPanel>);
 }

@@ -84,10 +84,11 @@ void OutlineMgr::IsShowWindows() const {
   const auto hide = [] { UIManager::Instance().HidePanel<OutLinePanel>(); };
   const auto watchVideo = [=, this] {
     Log("播放离线面板视频视频");
-    AdControl::Instance().ShowRwAd("food_video", [=, this] {
-      hide();
-      AddFoodsToFull();
-    });
+    AdControl::Instance().ShowRwAd({"food_video", UIManager::Instance().StillOpen<OutLinePanel>()},
+                                   [=, this] {
+                                     hide();
+                                     AddFoodsToFull();
+                                   });
   };
   const auto take = [=, this] {
     hide();

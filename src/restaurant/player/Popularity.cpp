@@ -64,7 +64,9 @@ void Popularity::CelebrateGrade(const Config_PopLevel& grade) {
   };
   PopLvUpPanel& panel = UIManager::Instance().ShowPopUp<PopLvUpPanel>();
   panel.SetInfo(coins, grade.ID - 1);
-  panel.AddListen([collect] { AdControl::Instance().ShowRwAd("rq_upgrade_video", collect); }, decline);
+  panel.AddListen(
+      [collect, &panel] { AdControl::Instance().ShowRwAd({"rq_upgrade_video", panel.StillOpen()}, collect); },
+      decline);
 }
 
 }  // namespace simmer

@@ -28,7 +28,7 @@ void AcquireTwistedUI::OnShow(std::string info, CapsulePrize id, Action onGet) {
 }
 
 void AcquireTwistedUI::OnGet() {
-  AdControl::Instance().ShowRwAd("ndj_tx_video", [self = Ref(this)] {
+  AdControl::Instance().ShowRwAd({"ndj_tx_video", StillOpen()}, [self = Ref(this)] {
     if (self) self->Collect();
   });
 }

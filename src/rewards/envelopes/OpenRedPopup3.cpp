@@ -68,7 +68,7 @@ void OpenRedPopup3::OnOpenPrss() {
   if (adid.empty()) return Pay();
   // The video is asked for from the envelope, so one that ends after it was closed, or opened again, pays
   // nothing.
-  RedEnvelope::Earn(adid, [self = Ref(this)] {
+  RedEnvelope::Earn({adid, StillOpen()}, [self = Ref(this)] {
     if (self) self->Pay();
   });
 }

@@ -40,7 +40,7 @@ void RedEnvelope::Offer() const {
 
 bool RedEnvelope::IsFree() { return GameDate::Instance().Data().GiveFreeRed == 0; }
 
-void RedEnvelope::Earn(const std::string& placement, Action reward) {
+void RedEnvelope::Earn(const Placement& placement, Action reward) {
   if (!IsFree()) return AdControl::Instance().ShowRwAd(placement, std::move(reward));
   ++GameDate::Instance().Data().GiveFreeRed;
   GameDate::Instance().SaveData();

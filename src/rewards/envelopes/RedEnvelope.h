@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bridge/ads/Placement.h"
 #include "engine/time/Job.h"
 
 namespace simmer {
@@ -14,7 +15,7 @@ struct RedEnvelope {
   /// Whether the player's one envelope without a video is still to come.
   static bool IsFree();
   /// Runs `reward` now if it is the free one, and otherwise after a video.
-  static void Earn(const std::string& placement, Action reward);
+  static void Earn(const Placement& placement, Action reward);
 
   /// The video that opens it. With none, it opens at once.
   std::string placement;

@@ -143,7 +143,7 @@ void RedTwoPopup::ShowProgress(float fraction) {
 }
 
 void RedTwoPopup::OnDouble() {
-  RedEnvelope::Earn(adid, doubleCallback);
+  RedEnvelope::Earn({adid, StillOpen()}, doubleCallback);
   if (adid == "level_up_double_video") {
     UmengDisMgr::Instance().CountOnPeoples("level_double_click", Prefs().GetInt("next_level") - 1);
   }

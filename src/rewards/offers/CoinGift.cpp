@@ -30,7 +30,7 @@ void CoinGift::OfferOn(CoinOfferPanel& panel) const {
   };
   const auto watch = [shown = Ref(panel), gift = *this] {
     if (!gift.allowance.IsCanClick()) return ShowPublicTip::Instance().Show("今日次数已用完~");
-    AdControl::Instance().ShowRwAd(gift.placement, [=] { Pay(gift, shown); });
+    AdControl::Instance().ShowRwAd({gift.placement, shown->StillOpen()}, [=] { Pay(gift, shown); });
   };
   panel.Setinfo(GameUnit::Unit(coins, 2), {}, allowance.mdata.DayFreeNums);
   panel.AddListenToBtn(decline, watch);

@@ -8,8 +8,6 @@ namespace simmer {
 /// A closed envelope of the level mode.
 class HB_OpenPanel : public UIBase {
  public:
-  // The envelope's video pays even after another screen swept it away; the level's chain settles a close.
-  HB_OpenPanel() { ownsItsVideos = false; }
   void Show() override;
   /// Closing hides the panel; opening leaves that to its action.
   void SetInfo(bool isShowVideoIcon, Action clickClosebtn, Action clickOpenbtn);

@@ -4,6 +4,7 @@
 #include "bridge/analytics/UmengDisMgr.h"
 #include "bridge/host/AndroidApiExtension.h"
 #include "bridge/host/ModelAndroidCallEvent.h"
+#include "bridge/wechat/WeChat_AndroidHelps.h"
 #include "engine/core/Log.h"
 #include "engine/data/Numbers.h"
 #include "restaurant/GameDate.h"
@@ -29,6 +30,8 @@ void Toast(std::string_view text) { ShowPublicTip::Instance().Show(text); }
 
 void Announce(const WithdrawAnswer& answer) {
   using enum WithdrawAnswer::Kind;
+  // The player has been told already why nothing went out.
+  if (answer.kind == Busy) return;
   const std::string_view text = answer.IsAccepted()               ? "提现成功"
                                 : answer.kind == AlreadyWithdrawn ? "该额度只能提现一次,您已经提现过了"
                                 : answer.kind == TooFrequent      ? "提现过于频繁"
@@ -84,7 +87,10 @@ void Send(float amount, const WalletWithdrawal::Report& callstate) {
 void WalletWithdrawal::Attempt(float amount, Report callstate) {
   const Config_Big* tier = MywallMgr::Instance().RowOf(amount);
   if (!tier || !CheckConditions(*tier)) return callstate(false, 0);
-  if (amount != kVideoTier) return Send(amount, callstate);
+  // While the line to the host is busy the withdrawal is refused at once, before any video is asked for.
+  const bool busy =
+      AndroidApiExtension::IsAndroid() && WeChat_AndroidHelps::Instance().SecondsUntilFree() > 0;
+  if (amount != kVideoTier || busy) return Send(amount, callstate);
   StartRoutine(SendAfterVideo(amount, std::move(callstate)));
 }
 
@@ -99,7 +105,9 @@ Routine WalletWithdrawal::SendAfterVideo(float amount, Report callstate) {
   if (*needsVideo == false) co_return Send(amount, callstate);
 
   if (*needsVideo == true) {
-    ModelAdControl::Instance().ShowVideoAd("tx_video", [=] { *mayGoOn = true; }, [=] { *mayGoOn = false; });
+    // The withdrawal waits for it, whatever becomes of the wallet.
+    ModelAdControl::Instance().ShowVideoAd(
+        Placement::Unowned("tx_video"), [=] { *mayGoOn = true; }, [=] { *mayGoOn = false; });
     for (float waited = 0; !*mayGoOn && waited < kVideoPatience; waited += DeltaTime()) co_await NextFrame();
   }
   if (*mayGoOn == true) co_return Send(amount, callstate);

@@ -38,7 +38,7 @@ void WDSiginUI::ShowGet() {
 
 void WDSiginUI::OnVideo() {
   if (RedWithdrawData::Instance().redDayData.todayWithdrawVideos >= RedWithdrawData::daySiginVideo) return;
-  AdControl::Instance().ShowRwAd("hundred_twenty_video", videoEnd);
+  AdControl::Instance().ShowRwAd({"hundred_twenty_video", StillOpen()}, videoEnd);
 }
 
 }  // namespace simmer

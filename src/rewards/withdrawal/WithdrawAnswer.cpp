@@ -2,7 +2,6 @@
 
 #include "bridge/wechat/WeChatContral.h"
 #include "bridge/wechat/WithdrawCodes.h"
-#include "engine/App.h"
 #include "engine/data/Numbers.h"
 #include "rewards/account/RecordsData.h"
 #include "rewards/withdrawal/WithdrawFeedback.h"
@@ -15,10 +14,6 @@ namespace {
 using Kind = WithdrawAnswer::Kind;
 
 constexpr std::string_view kNoAnswerText = "微信没有回复，提现未完成，请稍后再试";
-constexpr std::string_view kHeldText = "微信尚未回复上一个请求，提现将在{}秒内发出";
-/// A held withdrawal's notice comes again this often, counting down, for as long as the withdrawal waits: a
-/// toast shows for about a second, and the button stays off meanwhile.
-constexpr int kRemindSeconds = 3;
 
 Kind KindOf(std::string_view text) {
   const auto has = [text](WithdrawCode code) { return HasWithdrawCode(text, code); };
@@ -27,14 +22,6 @@ Kind KindOf(std::string_view text) {
   if (has(WithdrawCode::AlreadyWithdrawn) || has(WithdrawCode::OnlyOnce)) return Kind::AlreadyWithdrawn;
   if (has(WithdrawCode::TooFrequent)) return Kind::TooFrequent;
   return text.empty() ? Kind::NoLogin : Kind::Failed;
-}
-
-/// Says that the withdrawal waits, and again every few seconds until it has gone out or been given up.
-void RemindWhileHeld(const std::shared_ptr<const bool>& settled, int secondsLeft) {
-  if (*settled || secondsLeft <= 0) return;
-  WithdrawFeedback::ShowText(fmt::format(fmt::runtime(kHeldText), secondsLeft));
-  App::Current().After(kRemindSeconds,
-                       [settled, secondsLeft] { RemindWhileHeld(settled, secondsLeft - kRemindSeconds); });
 }
 
 }  // namespace
@@ -53,7 +40,8 @@ void WithdrawAnswer::ShowToast() const {
     case Kind::TooFrequent: return WithdrawFeedback::ShowText("提现过于频繁，请稍后再试！");
     case Kind::Failed: return WithdrawFeedback::ShowText("提现失败！");
     case Kind::NoAnswer: return WithdrawFeedback::ShowText(kNoAnswerText);
-    case Kind::NoLogin: return;
+    case Kind::NoLogin:
+    case Kind::Busy: return;
   }
 }
 
@@ -65,28 +53,13 @@ void WithdrawAnswer::ShowPopup(float yuan) const {
 
 void RequestWithdrawal(const std::string& key, std::function<void(const WithdrawAnswer&)> onAnswer,
                        std::function<void()> onSent) {
-  // Gone out, answered or given up: the notice that it waits stops.
-  const auto settled = std::make_shared<bool>(false);
   WeChatContral::WithdrawalNotices notices{
-      .held = [settled](int seconds) { RemindWhileHeld(settled, seconds); },
-      .sent =
-          [settled, onSent = std::move(onSent)] {
-            *settled = true;
-            if (onSent) onSent();
-          },
-      .unanswered =
-          [settled, onAnswer] {
-            *settled = true;
-            onAnswer(WithdrawAnswer(Kind::NoAnswer));
-          },
+      .refused = [onAnswer](int) { onAnswer(WithdrawAnswer(Kind::Busy)); },
+      .sent = std::move(onSent),
+      .unanswered = [onAnswer] { onAnswer(WithdrawAnswer(Kind::NoAnswer)); },
   };
   WeChatContral::Instance().Withdraw(
-      key,
-      [settled, onAnswer](const std::string& text) {
-        *settled = true;
-        onAnswer(WithdrawAnswer(text));
-      },
-      std::move(notices));
+      key, [onAnswer](const std::string& text) { onAnswer(WithdrawAnswer(text)); }, std::move(notices));
 }
 
 }  // namespace simmer

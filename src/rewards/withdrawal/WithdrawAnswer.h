@@ -9,7 +9,8 @@ namespace simmer {
 /// What the payout service's answer to a withdrawal means, for every screen that withdraws.
 class WithdrawAnswer {
  public:
-  enum class Kind { Paid, UnderReview, AlreadyWithdrawn, TooFrequent, Failed, NoLogin, NoAnswer };
+  /// Busy: nothing was sent, since the line to the host was busy; the player has been told for how long.
+  enum class Kind { Paid, UnderReview, AlreadyWithdrawn, TooFrequent, Failed, NoLogin, NoAnswer, Busy };
 
   explicit WithdrawAnswer(std::string_view text);
   explicit WithdrawAnswer(Kind kind) : kind(kind) {}
@@ -20,7 +21,7 @@ class WithdrawAnswer {
   /// The state of its RecordsData.
   int RecordState() const;
 
-  /// The toast that goes with it; a failed login has none.
+  /// The toast that goes with it; a failed login has none, and a busy line has had its own.
   void ShowToast() const;
   /// The result popup, if it was accepted.
   void ShowPopup(float yuan) const;
@@ -28,9 +29,9 @@ class WithdrawAnswer {
   Kind kind;
 };
 
-/// Sends the withdraw key, after a login if one is needed, and tells the player when it must wait for the
-/// line to the host. `onAnswer` runs exactly once: with the answer, or NoAnswer when the host was silent.
-/// `onSent` runs when the request has gone to the host.
+/// Sends the withdraw key, after a login if one is needed; while the line to the host is busy, sends nothing
+/// and tells the player for how long. `onAnswer` runs exactly once: with the answer, NoAnswer when the host
+/// was silent, or Busy. `onSent` runs when the request has gone to the host.
 void RequestWithdrawal(const std::string& key, std::function<void(const WithdrawAnswer&)> onAnswer,
                        std::function<void()> onSent = {});
 

@@ -11,11 +11,17 @@ namespace simmer {
 
 bool WithdrawFeedback::Withdraw(float currGold, const std::string& key, Record action, Result callBack) {
   if (!CheckCap(currGold)) return false;
-  // The video follows a withdrawal that has gone out, which may be a while after it was asked for.
+  // A refusal on a busy line comes within the call, and is no answer.
+  const auto refused = std::make_shared<bool>(false);
+  // The video follows a withdrawal that has gone out; one refused while the line was busy has none.
   RequestWithdrawal(
-      key, [=](const WithdrawAnswer& answer) { Settle(answer, currGold, key, action, callBack); },
-      [] { AdControl::Instance().ShowRwAd("tx_video"); });
-  return true;
+      key,
+      [=](const WithdrawAnswer& answer) {
+        if (answer.kind == WithdrawAnswer::Kind::Busy) return void(*refused = true);
+        Settle(answer, currGold, key, action, callBack);
+      },
+      [] { AdControl::Instance().ShowRwAd(Placement::Unowned("tx_video")); });
+  return !*refused;
 }
 
 void WithdrawFeedback::Settle(const WithdrawAnswer& answer, float yuan, const std::string& key,

@@ -15,7 +15,8 @@ class WithdrawFeedback : public Singlton<WithdrawFeedback> {
   using Result = std::function<void(bool booked)>;
 
   /// Sends the request and plays a video once it has gone out. On the answer `action` books the amount if it
-  /// is used up, and `callBack` hears whether it was. False when the daily cap refused it: then neither runs.
+  /// is used up, and `callBack` hears whether it was. False when the daily cap or the busy line to the host
+  /// refused it at once: then neither runs.
   bool Withdraw(float currGold, const std::string& key, Record action, Result callBack);
 
   /// The handling of an answer, for a request that was sent some other way.

@@ -48,7 +48,7 @@ void HotSellAwardPanel::RefrishUI() {
 
 void HotSellAwardPanel::GetDoubleWard() {
   if (TriplesLeft() <= 0) return;
-  AdControl::Instance().ShowRwAd("rm_fb_video", [self = Ref(this)] {
+  AdControl::Instance().ShowRwAd({"rm_fb_video", StillOpen()}, [self = Ref(this)] {
     if (!self->IsShowing()) return;  // Collected plainly while the video loaded: nothing is left to triple.
     HotSellControl::Instance().UseDayDoubleNums(1);
     self->Collect(kVideoFactor);

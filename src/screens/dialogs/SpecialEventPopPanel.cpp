@@ -31,7 +31,7 @@ void SpecialEventPopPanel::SetDir(const FoodLookInfo& info) {
 }
 
 void SpecialEventPopPanel::Accept() {
-  AdControl::Instance().ShowRwAd("bc_video", [self = Ref(this)] {
+  AdControl::Instance().ShowRwAd({"bc_video", StillOpen()}, [self = Ref(this)] {
     SpecialEventSystem::Instance().BaochangLogic();
     self->Hide();
   });

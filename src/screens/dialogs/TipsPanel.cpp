@@ -31,7 +31,7 @@ void TipsPanel::AddListenToBtn(Action clickClose, Action clickVideo, Action clic
 }
 
 void TipsPanel::GetHotSell() {
-  AdControl::Instance().ShowRwAd("rm_syfb_video", [self = Ref(this)] {
+  AdControl::Instance().ShowRwAd({"rm_syfb_video", StillOpen()}, [self = Ref(this)] {
     ActivitySystem::Instance().EarnActive();
     self->StartHotSale(self->mCallback_Video);
   });

@@ -26,14 +26,15 @@ void Close() {
 
 void WatchForQuickAttraction() {
   if (!AttractSystem::Instance().ExpendDayRemains(1)) return;
-  AdControl::Instance().ShowRwAd("guest_video", [] {
-    AttractSystem::Instance().AttractState.Set(AttractSystem::AttractInfoState::AttractIng);
-    Close<QuickAttractCustomers>();
-  });
+  AdControl::Instance().ShowRwAd(
+      {"guest_video", UIManager::Instance().StillOpen<QuickAttractCustomers>()}, [] {
+        AttractSystem::Instance().AttractState.Set(AttractSystem::AttractInfoState::AttractIng);
+        Close<QuickAttractCustomers>();
+      });
 }
 
 void WatchForDoubleEarnings() {
-  AdControl::Instance().ShowRwAd("syfb_video", [] {
+  AdControl::Instance().ShowRwAd({"syfb_video", UIManager::Instance().StillOpen<DoubleEarnPanel>()}, [] {
     SevenWithdrawDataMgr::Instance().AddTaskData(kPlanDoubleEarnings, 1);
     ActivitySystem::Instance().EarnActive();
     Close<DoubleEarnPanel>();

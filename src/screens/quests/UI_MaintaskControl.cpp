@@ -71,7 +71,7 @@ void UI_MaintaskControl::ShowMainTaskPanel() {
 
   panel.mCallback_V_GetBtn = [this, &panel] { Claim(1, MainPanel::kFewCoins, *panel.GetBtn_Button); };
   panel.mCallback_VideoDoubleGetBtn = [this, &panel] {
-    AdControl::Instance().ShowRwAd("main_task_video", [this, &panel] {
+    AdControl::Instance().ShowRwAd({"main_task_video", panel.StillOpen()}, [this, &panel] {
       Claim(kVideoFactor, MainPanel::kManyCoins, *panel.VideoDoubleGetBtn_Button);
     });
   };

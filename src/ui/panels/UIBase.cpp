@@ -1,7 +1,6 @@
 #include "ui/panels/UIBase.h"
 
 #include "engine/fx/Animator.h"
-#include "engine/ui/Control.h"
 
 namespace simmer {
 namespace {
@@ -99,15 +98,8 @@ bool UIBase::AnyCatchesTaps() {
                              [](const UIBase* panel) { return panel && panel->CatchesTaps(); });
 }
 
-UIBase* UIBase::Tapped() {
-  const Control* control = Control::BeingTapped();
-  for (const Node* node = control ? &control->GetNode() : nullptr; node; node = node->Parent()) {
-    if (auto* panel = node->TryGet<UIBase>()) return panel->IsShowing() ? panel : nullptr;
-  }
-  return nullptr;
-}
-
 std::function<bool()> UIBase::StillOpen() {
+  if (!IsShowing()) return nullptr;
   return [self = Ref(this), opening = openings_] { return self && self->openings_ == opening; };
 }
 

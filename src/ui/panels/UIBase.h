@@ -27,15 +27,11 @@ class UIBase : public GetOjbectBace {
   /// Whether any panel does: the level's board takes no taps meanwhile.
   static bool AnyCatchesTaps();
 
-  /// While a tap on one of its controls is handled, the showing panel that holds the control.
-  static UIBase* Tapped();
-  /// Tells, when asked later, whether it has stayed shown since: not hidden, nor shown again.
+  /// Tells, when asked later, whether it has stayed shown since: not hidden, nor shown again. Empty while it
+  /// is not showing. It names the panel as the asker of a video (Placement).
   std::function<bool()> StillOpen();
 
   UIType type = UIType::PopUp;
-  /// Whether a video asked for from it pays only while it stays open. False for a panel whose video still
-  /// pays once it has gone.
-  bool ownsItsVideos = true;
 
   SIMMER_BIND(Component, type)
 

@@ -58,6 +58,12 @@ class UIManager : public Singlton<UIManager> {
     return (panel = GetBase<T>()) != nullptr;
   }
   UIBase* Find(const std::string& key) const;
+  /// The panel's opening, as UIBase::StillOpen tells it; empty while it is not showing.
+  template <class T>
+  std::function<bool()> StillOpen() const {
+    UIBase* panel = GetBase<T>();
+    return panel ? panel->StillOpen() : nullptr;
+  }
 
   /// Hides the panel and notes it among the recently hidden.
   template <class T>

@@ -56,7 +56,7 @@ TEST_F(TwistedDataTest, TheLadderFollowsTheEcpmAndTheStepTheMargin) {
 }
 
 TEST_F(TwistedDataTest, AVideosProgressIsKept) {
-  AdControl::Instance().ShowRwAd("food_video");
+  AdControl::Instance().ShowRwAd(Placement::Unowned("food_video"));
   Relaunch();
   EXPECT_GT(Machine().data.redPro, 0);
 }

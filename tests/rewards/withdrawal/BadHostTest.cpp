@@ -1,8 +1,12 @@
+#include "bridge/Bridge.h"
+#include "bridge/host/AndroidApiExtension.h"
 #include "rewards/AccountFixture.h"
 #include "rewards/lucky_draw/LuckyDraw.h"
 #include "rewards/piggy_bank/PiggyBankData.h"
 #include "rewards/plan/SevenWithdrawDataMgr.h"
+#include "rewards/plan/SevenWithdrawPanel.h"
 #include "rewards/withdrawal/BadHost.h"
+#include "ui/panels/UIManager.h"
 
 namespace simmer {
 namespace {
@@ -27,13 +31,15 @@ class BadHostTest : public AccountFixture, public testing::WithParamInterface<in
     PiggyBankData::Instance().UpdatePiggyBank(20000);
   }
 
-  /// As its panel does, once the day's task is reached.
-  static void WithdrawPlannedDay(int days) {
-    SevenWithdrawDataMgr& plan = SevenWithdrawDataMgr::Instance();
-    SevenWithdrawDataMgr::TaskInfo* day = plan.GetInfo(days);
-    if (day && day->State != SevenWithdrawDataMgr::State::GotReward)
-      day->State = SevenWithdrawDataMgr::State::Arrived;
-    plan.Withdraw(days);
+  /// On its panel, once the day's task is reached.
+  void WithdrawPlannedDay(int days) {
+    SevenWithdrawDataMgr::TaskInfo* day = SevenWithdrawDataMgr::Instance().GetInfo(days);
+    if (!day || day->State == SevenWithdrawDataMgr::State::GotReward) return;
+    day->State = SevenWithdrawDataMgr::State::Arrived;
+    Run("open SevenWithdrawPanel\nwait 0.5");
+    BadHost::HideAllBut("SevenWithdrawPanel");
+    UIManager::Instance().ShowPopUp<SevenWithdrawPanel>().RefreshUI(days);
+    Run("tap SevenWithdrawPanel/WithdrawBtn");
   }
 
   void Withdraw(const std::string& panel) {
@@ -65,6 +71,37 @@ TEST_P(BadHostTest, BooksNothingTheAnswersDoNotEntitle) {
     }
     bad.Serve(random.Range(0.f, kLongestRound));
     BadHost::HideAllBut("");
+  }
+}
+
+// The ledger fails a run in which the game, by itself, asks the host about a withdrawal or tells the player
+// of a wait.
+class LedgerTest : public AccountFixture {
+ protected:
+  void SetUp() override {
+    game.options.scriptedHost = true;
+    LaunchStage();
+  }
+
+  BadHost bad{game, 1};
+};
+
+TEST_F(LedgerTest, FailsWhatThePlayerDidNotAskFor) {
+  const std::pair<std::function<void()>, const char*> unasked[] = {
+      {[] { AndroidApiExtension::CallAndroidFunc("wxTixian", {"day7"}); },
+       "wxTixian day7 for a withdrawal by itself"},
+      {[] { AndroidApiExtension::CallAndroidFunc("wxLogin"); }, "wxLogin  for a withdrawal by itself"},
+      {[] { GameLinks::Instance().showToast("9秒内可再次提现"); }, "while doing nothing for it"},
+  };
+  for (const auto& [game_does, failure] : unasked) {
+    App::Current().After(1, game_does);
+    try {
+      bad.Serve(2);
+      ADD_FAILURE() << failure;
+    } catch (const std::exception& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(failure));
+    }
+    App::Current().TakeErrors();
   }
 }
 

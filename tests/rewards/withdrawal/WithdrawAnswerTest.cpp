@@ -85,7 +85,7 @@ class LineTest : public AccountFixture {
     PiggyBankData::Instance().UpdatePiggyBank(kCoins);
     Run("open WithdrawUI\nwait 0.5");
     Tap("WithdrawUI/btnWD");
-    Answer(kLogin);
+    Answer(kLogin, 0.05);
     sentAt = GameTime();
     EXPECT_EQ(CallsOf("wxTixian"), 1);
   }
@@ -104,26 +104,28 @@ class LineTest : public AccountFixture {
   double sentAt = 0;
 };
 
-TEST_F(LineTest, ALostAnswerHoldsTheNextWithdrawalOnlyForItsWindow) {
+// A withdrawal tapped while the line is busy is refused at once, in one toast; nothing of it goes out later,
+// wherever the player is, and a tap once the line is free sends it.
+TEST_F(LineTest, ABusyLineRefusesAWithdrawalInOneToast) {
   Run(fmt::format("wait {}", WeChat_AndroidHelps::kAnswerSeconds));
   EXPECT_EQ(Toasts(), "微信没有回复，提现未完成，请稍后再试");
   EXPECT_TRUE(Scenes().At("WithdrawUI/btnWD").Get<Button>().IsInteractable());
 
   WithdrawFromThePiggyBank();
-  EXPECT_THAT(Toasts(), testing::MatchesRegex("微信尚未回复上一个请求，提现将在[0-9]+秒内发出"));
+  const int seconds = static_cast<int>(sentAt + WeChat_AndroidHelps::kTurnSeconds - GameTime()) + 1;
+  EXPECT_EQ(Toasts(), fmt::format("微信尚未回复上一个请求，{}秒内可再次提现", seconds));
+  EXPECT_TRUE(Scenes().At("PiggyBankUI/btnWD").Get<Button>().IsInteractable());
   Run("wait 3");
-  EXPECT_THAT(Toasts(), testing::MatchesRegex("微信尚未回复上一个请求，提现将在[0-9]+秒内发出"))
-      << "the player is told again while the withdrawal waits";
-  EXPECT_EQ(CallsOf("showRwAd"), 1) << "no video before the withdrawal goes out";
-  Run(fmt::format("wait {}", sentAt + WeChat_AndroidHelps::kLateSeconds - 1 - GameTime()));
-  Answer(kPaid, 0.1);
-  EXPECT_EQ(CallsOf("wxTixian"), 1);
-  EXPECT_EQ(Deposit(), kCoins) << "the voucher's late answer booked the piggy bank";
+  EXPECT_EQ(Toasts(), "") << "the player is told once";
+  Tap("PiggyBankUI/btnClose");
+  Run(fmt::format("wait {}", seconds + 10));
+  EXPECT_EQ(Toasts(), "");
+  EXPECT_EQ(CallsOf("wxTixian"), 1) << "nothing goes out that the player did not tap for";
+  EXPECT_EQ(CallsOf("showRwAd"), 1);
 
-  Run("wait 1");
+  Run("open PiggyBankUI\nwait 0.5");
+  Tap("PiggyBankUI/btnWD");
   EXPECT_EQ(CallsOf("wxTixian"), 2);
-  Run("wait 3");
-  EXPECT_THAT(Toasts(), testing::Not(testing::HasSubstr("尚未回复"))) << "it has gone out";
   Answer(kPaid);
   EXPECT_EQ(Deposit(), kCoins - 3000);
   Relaunch();
@@ -131,18 +133,20 @@ TEST_F(LineTest, ALostAnswerHoldsTheNextWithdrawalOnlyForItsWindow) {
   EXPECT_EQ(PiggyBankData::Instance().pigData.records.size(), 1u);
 }
 
-TEST_F(LineTest, ARepeatedAnswerPaysNoWithdrawalWaitingBehindIt) {
-  WithdrawFromThePiggyBank();
+TEST_F(LineTest, ARepeatedAnswerPaysNoLaterWithdrawal) {
   Answer(kPaid, 0.1);
   Answer(kPaid, 1);
+  Tap("WithdrawSucceedUI/btnClose1");
+  WithdrawFromThePiggyBank();
   EXPECT_EQ(CallsOf("wxTixian"), 2);
-  EXPECT_EQ(Deposit(), kCoins) << "the voucher's repeated answer booked the piggy bank";
-  Answer("OnFaildCallback 214:x", 0.1);
-  EXPECT_EQ(Toasts(), "提现过于频繁，请稍后再试！");
+  Answer(kPaid, 0.1);
+  EXPECT_EQ(Deposit(), kCoins - 3000);
+  Answer(kPaid, 0.1);
+  Answer("OnFaildCallback 214:x", 1);
+  EXPECT_EQ(Deposit(), kCoins - 3000) << "the piggy bank's repeated answer booked it again";
   Relaunch();
-  EXPECT_EQ(Deposit(), kCoins);
   EXPECT_EQ(Balances().voucher, kVouchers - 1);
-  EXPECT_TRUE(PiggyBankData::Instance().pigData.records.empty());
+  EXPECT_EQ(PiggyBankData::Instance().pigData.records.size(), 1u);
 }
 
 void PrintTo(Source source, std::ostream* out) {

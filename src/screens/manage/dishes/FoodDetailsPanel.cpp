@@ -127,13 +127,14 @@ void FoodDetailsPanel::Research() {
 }
 
 void FoodDetailsPanel::SpeedUp() {
-  AdControl::Instance().ShowRwAd("dish_ksyf_video", [self = Ref(this), id = mShowingInfo().ID] {
-    DishShop::FinishResearch(id);
-    if (!self) return;
-    if (self->countedDish_ == id) self->StopDownTime();
-    self->Hide();
-    FoodUpPanel::Open(id);
-  });
+  AdControl::Instance().ShowRwAd({"dish_ksyf_video", StillOpen()},
+                                 [self = Ref(this), id = mShowingInfo().ID] {
+                                   DishShop::FinishResearch(id);
+                                   if (!self) return;
+                                   if (self->countedDish_ == id) self->StopDownTime();
+                                   self->Hide();
+                                   FoodUpPanel::Open(id);
+                                 });
 }
 
 void FoodDetailsPanel::RestartDownTime(int remainTime, const std::function<void(int)>& update) {
