@@ -5,6 +5,8 @@
 namespace simmer {
 namespace {
 
+/// From here up, figures show no decimals.
+constexpr double kWhole = 1000;
 constexpr std::string_view kRow = "{:<44}{:>11}{:>11}{:>13}{:>13}  {:<11} {}\n";
 
 }  // namespace
@@ -18,7 +20,9 @@ void PrintHeading() {
 
 void Print(const Figure& figure) {
   const auto amount = [&](double value) {
-    const int decimals = value == std::round(value) || std::abs(value) >= 100 ? 0 : 2 - (value >= 10);
+    // Three figures or more: a megabyte in a hundred and fifty still shows a tenth.
+    const int decimals =
+        value == std::round(value) || std::abs(value) >= kWhole ? 0 : 2 - (std::abs(value) >= 10);
     return fmt::format("{:.{}f} {:<2}", value, decimals, figure.unit);
   };
   const auto meets = [&](std::optional<double> limit) {

@@ -33,11 +33,13 @@ double FloorMegabytes(int width, int height) {
   return std::stod(bare.ReadLine());
 }
 
-/// Shows every so many frames, as software rendering is too slow for them all, and loads the kept pages
-/// between frames as the program does.
-void ShowEvery(Driver& driver, int frames) {
-  driver.afterFrame = [&driver, frames, count = 0]() mutable {
-    if (count++ % frames == 0) driver.Show();
+/// Draws every frame and loads its pictures, as the program does, and loads the kept pages between frames.
+/// Software rendering is too slow to send them all to the window: those that bring pictures go, as the
+/// driver lets go of the textures released only once it has drawn a frame, and one in so many of the others.
+void DrawEveryFrame(Driver& driver, int showEvery) {
+  driver.afterFrame = [&driver, showEvery, count = 0]() mutable {
+    const DrawList& frame = driver.Running().Prepare();
+    if (count++ % showEvery == 0 || Sprites().Pages().Arrived() > 0) driver.Show(frame);
     Sprites().Pages().WarmUpStep();
   };
 }
@@ -83,7 +85,7 @@ void TourInWindow(const fs::path& saveFolder) {
   options.screen = window.PixelSize();
   Driver driver(options);
 
-  ShowEvery(driver, 20);
+  DrawEveryFrame(driver, 20);
   SkipBoosterTutorials(driver);
   driver.Launch();
   std::cout << options.screen.x << ' ' << options.screen.y << ' ' << Megabytes("VmHWM:") << std::endl;
@@ -95,7 +97,7 @@ void TourInWindow(const fs::path& saveFolder) {
   const int pictures = VisitEveryPanel(driver);
   std::cout << Megabytes("VmHWM:") << ' ' << pictures << std::endl;
 
-  ShowEvery(driver, 600);
+  DrawEveryFrame(driver, 600);
   const double start = GameTime();
   PlayUntil(driver, start + kWarmUp, level);
   const double warm = Megabytes("VmRSS:");

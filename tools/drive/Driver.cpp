@@ -179,7 +179,9 @@ void Driver::TapScreen(Vec2 point) {
   board.Check();
 }
 
-void Driver::Show() { graphics_->Present(Running().Prepare()); }
+void Driver::Show() { Show(Running().Prepare()); }
+
+void Driver::Show(const DrawList& prepared) { graphics_->Present(prepared); }
 
 void Driver::Resize(Vec2 screen) {
   options.screen = screen;

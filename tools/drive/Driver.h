@@ -62,6 +62,8 @@ class Driver {
   void TapScreen(Vec2 point);
   /// Draws the present frame, off screen.
   void Show();
+  /// Sends a frame that is drawn and prepared already.
+  void Show(const DrawList& prepared);
   void Shot(const std::filesystem::path& file);
 
   Database& Saves() { return *database_; }

@@ -25,6 +25,9 @@ void PageCache::Prepare(std::span<const Page> shown, std::span<const Page> ahead
   for (const Page& page : Missing(ahead)) {
     if (std::ranges::find(missing, page) == missing.end()) later.push_back(page);
   }
+  // What was read ahead for something that no longer shows, and never showed, holds neither a reading place
+  // nor memory.
+  ForgetAllBut(missing, later);
   // Pages that come in make room for themselves first: a screen that brings many keeps fewer of the last.
   int arriving = 0;
   for (const Page& page : later) arriving += Pixels(page);
@@ -77,7 +80,7 @@ void PageCache::Foresee(std::span<const Page> pages, int most) {
   for (const Page& page : pages) {
     if (reading >= most) return;
     if (page->IsLoaded() || page->IsReading()) continue;
-    page->Prefetch();
+    page->Prefetch(reader_);
     ++reading;
   }
 }
@@ -88,6 +91,16 @@ void PageCache::LoadWhenRead(std::span<const Page> missing) {
     if (page->IsRead()) page->Load();
   }
   Foresee(missing);
+}
+
+void PageCache::ForgetAllBut(std::span<const Page> wanted, std::span<const Page> alsoWanted) {
+  const auto isWanted = [&](const Page& page) {
+    return std::ranges::find(wanted, page) != wanted.end() ||
+           std::ranges::find(alsoWanted, page) != alsoWanted.end();
+  };
+  for (const Page& page : passing_) {
+    if (page->IsReading() && !isWanted(page)) page->Forget();
+  }
 }
 
 void PageCache::ReleaseIdle(std::span<const Page> shown, int room) {
@@ -103,7 +116,7 @@ void PageCache::ReleaseIdle(std::span<const Page> shown, int room) {
 bool PageCache::WarmUpStep() {
   const auto waiting = std::ranges::find_if_not(kept_, &TexturePage::IsLoaded);
   if (waiting == kept_.end()) return false;
-  if ((*waiting)->Prefetch()) (*waiting)->Load();
+  if ((*waiting)->Prefetch(reader_)) (*waiting)->Load();
   return true;
 }
 

@@ -4,13 +4,16 @@
 #include <span>
 #include <vector>
 
+#include "engine/gfx/PageReader.h"
+
 namespace simmer {
 
 class TexturePage;
 
 /// Decides which atlas pages are in memory. Kept pages are loaded ahead of their use and stay. The others are
 /// loaded in the frame that first shows them, several at a time, and released, longest unseen first, when
-/// too many of them lie idle.
+/// too many of them lie idle. Pages are read by a few threads of its own; a page read ahead is held only
+/// while frames still ask for it.
 class PageCache {
  public:
   using Page = std::shared_ptr<TexturePage>;
@@ -35,7 +38,7 @@ class PageCache {
   void Prepare(std::span<const Page> shown, std::span<const Page> ahead = {});
   /// Loads those of the pages that are missing, waiting for them.
   void LoadNow(std::span<const Page> pages);
-  /// Starts reading the pages on other threads, up to `most` at a time, without waiting.
+  /// Starts reading the pages on other threads, so that up to `most` are under way, without waiting.
   void Foresee(std::span<const Page> pages, int most = kReadAhead);
   /// Whether something opaque lies over the whole screen, so that what is under it need not be whole.
   void SetCovered(bool covered) { covered_ = covered; }
@@ -55,6 +58,8 @@ class PageCache {
   void ReleaseIdle(std::span<const Page> shown, int room);
   /// Loads the missing pages that are read, and starts reading more.
   void LoadWhenRead(std::span<const Page> missing);
+  /// Lets go of what is being read for pages that are neither of these.
+  void ForgetAllBut(std::span<const Page> wanted, std::span<const Page> alsoWanted);
 
   std::vector<Page> kept_;
   /// Last seen first.
@@ -63,6 +68,7 @@ class PageCache {
   int waited_ = 0;
   int arrived_ = 0;
   int unreadPixels_ = 0;
+  PageReader reader_{kUnderWay};
 };
 
 }  // namespace simmer

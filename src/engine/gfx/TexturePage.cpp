@@ -7,7 +7,6 @@
 #include <span>
 
 #include "engine/core/Log.h"
-#include "engine/core/Waiting.h"
 
 namespace simmer {
 namespace {
@@ -261,12 +260,8 @@ void TexturePage::Release() {
 }
 
 void TexturePage::Move(TextureSlot full, std::optional<TextureSlot> half, float scale) {
-  // Pixels under way are for the old size, and waiting for them keeps their thread off the slots.
-  if (prefetched_.valid()) {
-    const Waiting waiting;
-    prefetched_.wait();
-  }
-  prefetched_ = {};
+  // Pixels under way are for the old size.
+  Forget();
   slot = std::move(full);
   halfSlot = std::move(half);
   scale_ = scale;
@@ -274,23 +269,17 @@ void TexturePage::Move(TextureSlot full, std::optional<TextureSlot> half, float 
   halfLoaded_ = false;
 }
 
-bool TexturePage::Prefetch() {
+bool TexturePage::Prefetch(PageReader& reader) {
   if (IsLoaded() || broken_) return true;
-  if (!prefetched_.valid()) {
-    prefetched_ = std::async(std::launch::async, [this, withHalf = WantsHalf()] { return Read(withHalf); });
-  }
-  return prefetched_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (!prefetched_) prefetched_ = reader.Ask(Reading(WantsHalf()));
+  return prefetched_->IsDone();
 }
 
 TexturePage::Pixels TexturePage::ReadOrClear(bool withHalf) {
   if (!broken_) {
     try {
-      if (!prefetched_.valid()) return Read(withHalf);
-      if (!IsRead()) {
-        const Waiting waiting;
-        prefetched_.wait();
-      }
-      return prefetched_.get();
+      const auto asked = std::exchange(prefetched_, nullptr);
+      return asked ? asked->Take() : Reading(withHalf)();
     } catch (const std::exception& error) {
       Log("{}: the page shows empty", error.what());
       broken_ = true;
@@ -301,13 +290,16 @@ TexturePage::Pixels TexturePage::ReadOrClear(bool withHalf) {
   return pixels;
 }
 
-TexturePage::Pixels TexturePage::Read(bool withHalf) const {
-  Pixels pixels{read_()};
-  const bool larger = pixels.full.width > slot.width || pixels.full.height > slot.height;
-  if (larger && pixels.full.width >= slot.width && pixels.full.height >= slot.height)
-    Shrink(pixels.full, slot.width, slot.height);
-  if (withHalf) pixels.half = Halved(pixels.full);
-  return pixels;
+// The reading takes what it needs of the page along, so that a page may move, or go, while it is read.
+std::function<TexturePage::Pixels()> TexturePage::Reading(bool withHalf) const {
+  return [read = read_, width = slot.width, height = slot.height, withHalf] {
+    Pixels pixels{read()};
+    const bool larger = pixels.full.width > width || pixels.full.height > height;
+    if (larger && pixels.full.width >= width && pixels.full.height >= height)
+      Shrink(pixels.full, width, height);
+    if (withHalf) pixels.half = Halved(pixels.full);
+    return pixels;
+  };
 }
 
 }  // namespace simmer

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <future>
 
+#include "engine/gfx/PageReader.h"
 #include "engine/gfx/TextureSheet.h"
 
 namespace simmer {
@@ -32,15 +32,15 @@ class TexturePage {
   /// patched, the page's pixels are undefined: patches that lie below all that came before them, as on a
   /// skyline, go to the slot in a few bands, each of a few rows, with whatever lies between them.
   void Update(int x, int y, Bitmap bitmap) { patches_.push_back({x, y, std::move(bitmap)}); }
-  /// Reads the pixels on another thread. True once Load() need not wait for them.
-  bool Prefetch();
-  /// Whether its pixels are being read on another thread, or have been and wait for Load().
-  bool IsReading() const { return prefetched_.valid(); }
+  /// Asks `reader` for the pixels, which the page holds until Load() or Forget(). True once Load() need not
+  /// wait for them.
+  bool Prefetch(PageReader& reader);
+  /// Lets go of the pixels asked for, read or not: a page that is no longer about to show holds none.
+  void Forget() { prefetched_.reset(); }
+  /// Whether its pixels are asked for, being read, or read and waiting for Load().
+  bool IsReading() const { return prefetched_ != nullptr; }
   /// Whether Load() would find its pixels read, or find that they cannot be.
-  bool IsRead() const {
-    return broken_ || (prefetched_.valid() &&
-                       prefetched_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
-  }
+  bool IsRead() const { return broken_ || (prefetched_ && prefetched_->IsDone()); }
   /// Moves the page to other slots, `scale` times the size of its pixels as they are read. It is read again
   /// at the next Load(), and its old sheets go once nothing else holds them.
   void Move(TextureSlot full, std::optional<TextureSlot> half, float scale);
@@ -57,19 +57,17 @@ class TexturePage {
     int y;
     Bitmap bitmap;
   };
-  struct Pixels {
-    Bitmap full;
-    std::optional<Bitmap> half;
-  };
+  using Pixels = PagePixels;
 
   bool WantsHalf() const { return halfSlot && halfWanted_; }
-  Pixels Read(bool withHalf) const;
-  /// Read's pixels, or clear ones when they cannot be read.
+  /// What reads the pixels, at the page's present size, on any thread.
+  std::function<Pixels()> Reading(bool withHalf) const;
+  /// The pixels, read or waited for, or clear ones when they cannot be read.
   Pixels ReadOrClear(bool withHalf);
   void Apply(std::vector<Patch> patches);
 
   const std::function<Bitmap()> read_;
-  std::future<Pixels> prefetched_;
+  std::shared_ptr<PageReader::Read> prefetched_;
   std::vector<Patch> patches_;
   /// The size of what was read into the slot, and how far down each of the slot's columns holds pixels that
   /// were read or patched: below that they are undefined. Counted only once a patch comes.

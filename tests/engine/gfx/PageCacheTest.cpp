@@ -120,6 +120,50 @@ TEST_F(PageCacheTest, FramesUnderACoverShareTheReadingAndWaitForNone) {
   EXPECT_EQ(Marks({a, e}), "xx");
 }
 
+// Pages read ahead for a panel that was shown and then closed before it faded in: nothing asks for them any
+// more, so they give up their place in the reading, and their pixels, whether they were read or still waited
+// for a thread.
+TEST_F(PageCacheTest, WhatIsReadAheadForWhatNeverShowsGivesWayToTheNextReadAhead) {
+  std::promise<void> open;
+  const std::shared_future<void> gate = open.get_future().share();
+  std::atomic<int> reads = 0;
+  const auto counted = [&] {
+    ++reads;
+    return Bitmap{};
+  };
+  const auto held = [gate] {
+    gate.wait_for(std::chrono::seconds(5));
+    return Bitmap{};
+  };
+  const auto readBy = [&](const Page& page) {
+    for (int tries = 0; tries < 5000 && !page->IsRead(); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return page->IsRead();
+  };
+  const Page panel = NewPage(false, counted), next = NewPage(false, counted);
+  cache.Prepare({}, std::vector{panel});
+  ASSERT_TRUE(readBy(panel));
+  cache.Prepare({}, {});
+  cache.Prepare({}, std::vector{next});
+  EXPECT_FALSE(panel->IsReading()) << "a page read for nothing keeps its pixels";
+  EXPECT_TRUE(readBy(next)) << "the next read ahead never started";
+  cache.Prepare({}, std::vector{next});
+  EXPECT_EQ(Marks({panel, next}), ".x");
+
+  // While every thread is busy, a read ahead that is let go of before its turn is never read.
+  std::vector<Page> busy;
+  for (int thread = 0; thread < PageCache::kUnderWay; ++thread) busy.push_back(NewPage(false, held));
+  cache.Foresee(busy, PageCache::kUnderWay);
+  const Page closed = NewPage(false, counted), shown = NewPage(false, counted);
+  cache.Prepare({}, std::vector{closed});
+  cache.Prepare({}, std::vector{shown});
+  open.set_value();
+  EXPECT_TRUE(readBy(shown));
+  cache.Prepare(std::vector{shown});
+  EXPECT_EQ(Marks({closed, shown}), ".x");
+  EXPECT_EQ(reads, 3) << "the closed panel's page was read all the same";
+}
+
 // A page read takes twice its size until it is shrunk, so a frame that waits for many reads only a few at a
 // time: on other threads, and one on its own.
 TEST_F(PageCacheTest, AFrameThatWaitsReadsAFewOfItsPagesAtATime) {

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/NullGraphics.h"
+#include "engine/gfx/PageCache.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/gfx/TexturePage.h"
 #include "engine/input/InputState.h"
@@ -311,21 +312,30 @@ TEST_F(PanelsAsSeen, APageThatCannotBeReadCostsOnlyItself) {
 // However long the pictures under the closed curtain take to read, whether frames are drawn or not, it opens
 // within a bound in frames, and the frame it opens on shows them whole.
 TEST_F(PanelsAsSeen, TheCurtainOpensWithinABoundHoweverSlowlyPicturesAreRead) {
+  constexpr int kMostFrames = (0.2 + 0.35 + 0.2 + 0.2) * 60 + 31 + 3;
   LaunchInRestaurant();
+  const auto prepare = game.afterFrame;
   for (const bool drawn : {true, false}) {
     SCOPED_TRACE(drawn ? "frames drawn" : "frames no longer drawn");
     GameControlMgr::Instance().ExitGame();
-    game.Wait(0.1);
+    game.WaitUntil([] { return Sprites().Pages().IsCovered(); }, "the curtain to close", 1);
     const auto& curtain = *UIManager::Instance().GetBase<LoadingPanel>();
-    // A picture under the closed curtain that takes far longer to read than the curtain waits.
+    // A picture that shows only under the closed curtain, too large to load within a frame, and is read only
+    // once the curtain opens or has kept the player waiting past the bound.
     std::promise<void> gate;
+    bool opened = false;
+    const auto open = [&] {
+      if (!std::exchange(opened, true)) gate.set_value();
+    };
+    constexpr int kHeight = 1000;
+    constexpr int kWidth = PageCache::kPixelsAFrame / kHeight + 1;
     Sprite slow{.size = {300, 300}};
     slow.page = std::make_shared<TexturePage>(
-        [opened = gate.get_future().share()] {
-          opened.wait_for(std::chrono::seconds(2));
-          return Bitmap::Filled(16, 16);
+        [read = gate.get_future().share()] {
+          read.wait_for(std::chrono::seconds(5));
+          return Bitmap::Filled(kWidth, kHeight);
         },
-        TextureSlot::Alone(device, 16, 16));
+        TextureSlot::Alone(device, kWidth, kHeight));
     Sprites().Pages().Add(slow.page, /*kept=*/false);
     UIManager::Instance()
         .ShowPopUp("PicturePanel")
@@ -334,16 +344,21 @@ TEST_F(PanelsAsSeen, TheCurtainOpensWithinABoundHoweverSlowlyPicturesAreRead) {
         .Get<Image>()
         .SetSprite(&slow);
     curtain.GetNode().BringToFront();
-    if (!drawn) game.afterFrame = nullptr;
+    game.afterFrame = [&, prepare, drawn, covered = false]() mutable {
+      covered |= Sprites().Pages().IsCovered();
+      if (covered && !Sprites().Pages().IsCovered()) open();
+      if (drawn) prepare();
+    };
     int frames = 0;
     game.WaitUntil(
         [&] {
-          ++frames;
+          if (++frames > kMostFrames) open();
           return MainGameMgr::Instance().IsRestaurantOnScreen() && !curtain.IsShowing();
         },
         "the restaurant", 3);
-    EXPECT_LE(frames, (0.2 + 0.35 + 0.2 + 0.2) * 60 + 31 + 3);
-    gate.set_value();
+    EXPECT_LE(frames, kMostFrames);
+    open();
+    game.afterFrame = drawn ? prepare : nullptr;
     UIManager::Instance().HideAllPopUp();
     game.Wait(0.5);
   }
