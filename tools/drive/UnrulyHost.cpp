@@ -165,7 +165,9 @@ void UnrulyHost::Plan(const ScriptedHost::RecordedCall& call) {
   const bool isWeChat = message->receiver == kWeChat;
   const auto answers = isWeChat ? ledger_.LastWeChatRequest() : std::nullopt;
   if (isWeChat && random_.Value() < kWithinCallChance) {
-    if (random_.Value() < kTwiceChance) Post(*message, answers);
+    // Its repeat follows soon after, as any other does: never late, since the answer it repeats was not.
+    if (random_.Value() < kTwiceChance)
+      pending_.push_back({GameTime() + random_.Range(0.f, kSoonSeconds), *message, answers, {}});
     return Deliver({GameTime(), *std::move(message), answers, {}});
   }
   Post(*std::move(message), answers, video);
