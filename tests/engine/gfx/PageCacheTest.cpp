@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <deque>
 #include <future>
 #include <thread>
 
@@ -43,8 +44,32 @@ class PageCacheTest : public testing::Test {
     int* updates = nullptr;
   };
 
+  /// Reads held until it opens, and how many of them have started. It outlives the cache's threads.
+  struct Gate {
+    std::function<Bitmap()> Held() {
+      return [this] {
+        ++started;
+        opened.wait_for(std::chrono::seconds(10));
+        return Bitmap{};
+      };
+    }
+    void Open() { opening.set_value(); }
+    /// Waits, for at most ten seconds, until `count` of its reads have started.
+    bool Started(int count) const {
+      for (int tries = 0; tries < 10'000 && started < count; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return started >= count;
+    }
+
+    std::promise<void> opening;
+    std::shared_future<void> opened = opening.get_future().share();
+    std::atomic<int> started = 0;
+  };
+  Gate& NewGate() { return gates.emplace_back(); }
+
   NullGraphics device;
   CountingGraphics counting;
+  std::deque<Gate> gates;
   PageCache cache;
 };
 
@@ -78,15 +103,9 @@ TEST_F(PageCacheTest, PagesThatComeInMakeRoomForThemselvesFirst) {
 }
 
 TEST_F(PageCacheTest, FramesUnderACoverShareTheReadingAndWaitForNone) {
-  std::promise<void> open;
-  const std::shared_future<void> gate = open.get_future().share();
-  std::atomic<int> reads = 0;
+  Gate& gate = NewGate();
   // Held until the gate opens; a frame that waited for them would show the pages loaded.
-  const auto held = [&] {
-    ++reads;
-    gate.wait_for(std::chrono::seconds(2));
-    return Bitmap{};
-  };
+  const auto held = gate.Held();
   const Page a = NewPage(false, held), b = NewPage(false, held), c = NewPage(false, held),
              d = NewPage(false, held);
   const auto loaded = [&] { return Marks({a, b, c, d}); };
@@ -95,8 +114,9 @@ TEST_F(PageCacheTest, FramesUnderACoverShareTheReadingAndWaitForNone) {
   Show({a, b, c, d});
   EXPECT_EQ(loaded(), "....");
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_LE(reads, PageCache::kReadAhead) << "pages are read ahead only a few at a time, on other threads";
-  open.set_value();
+  EXPECT_LE(gate.started, PageCache::kReadAhead)
+      << "pages are read ahead only a few at a time, on other threads";
+  gate.Open();
   for (int frame = 0; frame < 1000 && loaded() != "xxxx"; ++frame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Show({a, b, c, d});
@@ -122,52 +142,49 @@ TEST_F(PageCacheTest, FramesUnderACoverShareTheReadingAndWaitForNone) {
 
 // Pages read ahead for a panel that was shown and then closed before it faded in: nothing asks for them any
 // more, so they give up their place in the reading, and their pixels, whether they were read or still waited
-// for a thread.
-// Off until it stops depending on how soon the reading threads run on a loaded machine.
-TEST_F(PageCacheTest, DISABLED_WhatIsReadAheadForWhatNeverShowsGivesWayToTheNextReadAhead) {
-  std::promise<void> open;
-  const std::shared_future<void> gate = open.get_future().share();
+// for a thread. Each read is held until the test lets it go on, so that no frame loads a page that the test
+// means to leave read and not loaded.
+TEST_F(PageCacheTest, WhatIsReadAheadForWhatNeverShowsGivesWayToTheNextReadAhead) {
   std::atomic<int> reads = 0;
   const auto counted = [&] {
     ++reads;
     return Bitmap{};
   };
-  std::atomic<int> holding = 0;
-  const auto held = [gate, &holding] {
-    ++holding;
-    gate.wait_for(std::chrono::seconds(5));
-    return Bitmap{};
-  };
   const auto readBy = [&](const Page& page) {
-    for (int tries = 0; tries < 5000 && !page->IsRead(); ++tries)
+    for (int tries = 0; tries < 10'000 && !page->IsRead(); ++tries)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return page->IsRead();
   };
-  const Page panel = NewPage(false, counted), next = NewPage(false, counted);
+  Gate &forPanel = NewGate(), &forNext = NewGate();
+  const Page panel = NewPage(false, forPanel.Held()), next = NewPage(false, forNext.Held());
   cache.Prepare({}, std::vector{panel});
+  forPanel.Open();
   ASSERT_TRUE(readBy(panel));
   cache.Prepare({}, {});
   cache.Prepare({}, std::vector{next});
   EXPECT_FALSE(panel->IsReading()) << "a page read for nothing keeps its pixels";
-  EXPECT_TRUE(readBy(next)) << "the next read ahead never started";
+  EXPECT_TRUE(forNext.Started(1)) << "the next read ahead never started";
+  forNext.Open();
+  ASSERT_TRUE(readBy(next));
   cache.Prepare({}, std::vector{next});
   EXPECT_EQ(Marks({panel, next}), ".x");
 
   // While every thread is busy, a read ahead that is let go of before its turn is never read.
-  std::vector<Page> busy;
-  for (int thread = 0; thread < PageCache::kUnderWay; ++thread) busy.push_back(NewPage(false, held));
-  cache.Foresee(busy, PageCache::kUnderWay);
+  Gate& busy = NewGate();
+  std::vector<Page> busyPages;
+  for (int thread = 0; thread < PageCache::kUnderWay; ++thread)
+    busyPages.push_back(NewPage(false, busy.Held()));
+  cache.Foresee(busyPages, PageCache::kUnderWay);
   // Every thread is inside its held read before the next are asked for.
-  for (int tries = 0; tries < 5000 && holding < PageCache::kUnderWay; ++tries)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(busy.Started(PageCache::kUnderWay));
   const Page closed = NewPage(false, counted), shown = NewPage(false, counted);
   cache.Prepare({}, std::vector{closed});
   cache.Prepare({}, std::vector{shown});
-  open.set_value();
+  busy.Open();
   EXPECT_TRUE(readBy(shown));
   cache.Prepare(std::vector{shown});
   EXPECT_EQ(Marks({closed, shown}), ".x");
-  EXPECT_EQ(reads, 3) << "the closed panel's page was read all the same";
+  EXPECT_EQ(reads, 1) << "the closed panel's page was read all the same";
 }
 
 // A page read takes twice its size until it is shrunk, so a frame that waits for many reads only a few at a
