@@ -118,18 +118,21 @@ std::optional<Rect> GlyphAtlas::Store(const Bitmap& bitmap) {
   const auto [left, top] = place.value_or(std::pair{0, 0});
   Take(left, top, bitmap.width, bitmap.height);
   page_->Update(left, top, bitmap);
-  const auto uv = [](float x, float y) { return Vec2{x / kPageWidth, y / kPageHeight}; };
+  const auto uv = [&](float x, float y) {
+    return Vec2{x / static_cast<float>(home_.width), y / static_cast<float>(home_.height)};
+  };
   return Rect{uv(left + kInset.x, top + bitmap.height - kInset.y),
               uv(left + bitmap.width - kInset.x, top + kInset.y)};
 }
 
 std::optional<std::pair<int, int>> GlyphAtlas::FindPlace(int width, int height) const {
   std::optional<std::pair<int, int>> best;
-  for (auto start = skyline_.begin(); start != skyline_.end() && start->left + width <= kPageWidth; ++start) {
+  for (auto start = skyline_.begin(); start != skyline_.end() && start->left + width <= home_.width;
+       ++start) {
     int top = 0;
     for (auto span = start; span != skyline_.end() && span->left < start->left + width; ++span)
       top = std::max(top, span->bottom);
-    if (top + height <= kPageHeight && (!best || top < best->second)) best = {start->left, top};
+    if (top + height <= home_.height && (!best || top < best->second)) best = {start->left, top};
   }
   return best;
 }
@@ -140,7 +143,7 @@ void GlyphAtlas::Take(int left, int top, int width, int height) {
   const auto past = std::ranges::lower_bound(first, skyline_.end(), right, {}, &Span::left);
   // The skyline goes on from the right edge as it was there.
   const Span resumed{right, std::prev(past)->bottom};
-  const bool resumes = right < kPageWidth && (past == skyline_.end() || past->left != right);
+  const bool resumes = right < home_.width && (past == skyline_.end() || past->left != right);
   first->bottom = top + height;
   const auto next = skyline_.erase(std::next(first), past);
   if (resumes) skyline_.insert(next, resumed);
@@ -160,7 +163,7 @@ void GlyphAtlas::BeginFrame(bool mayDrawAgain) {
   const bool drawnAgain = std::exchange(leftOut_, false);
   const bool betweenFrames = page_ && page_.use_count() == 1;
   const bool someUnshown = shown_ < glyphs_.size();
-  if (drawnAgain || (betweenFrames && someUnshown && UsedHeight() > kPageHeight / 2)) StartPage();
+  if (drawnAgain || (betweenFrames && someUnshown && UsedHeight() > home_.height / 2)) StartPage();
   mayLeaveOut_ = mayDrawAgain && !drawnAgain;
   ++frame_;
   shown_ = 0;
@@ -185,7 +188,7 @@ void GlyphAtlas::StartPage() {
   const bool homeIsFree = pageAtHome_.expired();
   page_ = std::make_shared<TexturePage>(
       [] { return Bitmap::Filled(1, 1); },
-      homeIsFree ? home_ : TextureSlot::Alone(device_, kPageWidth, kPageHeight));
+      homeIsFree ? home_ : TextureSlot::Alone(device_, home_.width, home_.height));
   if (homeIsFree) pageAtHome_ = page_;
   // Its pixels are all patches: loaded now, it spares the frame a thread that reads one clear pixel.
   page_->Load();

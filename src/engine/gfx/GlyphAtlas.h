@@ -21,10 +21,13 @@ class GlyphAtlas {
     Rect uv;
   };
 
+  /// The page for a screen of the density that pictures are baked for. Glyphs are rasterised at the screen's
+  /// own size, so a screen of less density takes the page smaller in proportion, for as many glyphs.
   static constexpr int kPageWidth = 2048;
   static constexpr int kPageHeight = 768;
 
-  /// The page lies in `home`, except for the rest of a frame that still shows the last one there.
+  /// The page lies in `home`, and is its size, except for the rest of a frame that still shows the last one
+  /// there.
   GlyphAtlas(GraphicsDevice& device, TextureSlot home) : device_(device), home_(std::move(home)) {}
 
   /// The glyph at `size` pixels to the em, grown by `outline` pixels. It lies on the current Page(). Before

@@ -120,7 +120,8 @@ void SpriteLibrary::Place(bool withGlyphs) {
   const auto packKept = [&](SheetPacking packing, std::vector<std::optional<TextureSlot>>& into) {
     auto sheet = std::make_shared<TextureSheet>(device_, packing);
     if (withGlyphs) {
-      into.push_back(sheet->Reserve(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight));
+      into.push_back(sheet->Reserve(static_cast<int>(std::lround(GlyphAtlas::kPageWidth * pageScale_)),
+                                    static_cast<int>(std::lround(GlyphAtlas::kPageHeight * pageScale_))));
       into.push_back(sheet->Reserve(kWhiteSide, kWhiteSide));
     }
     for (const size_t room : order) {

@@ -115,8 +115,9 @@ TEST_F(Widgets, AMostlyFullGlyphPageStartsAnewBetweenFrames) {
   std::set<const TextureSheet*> sheets;
   for (const Batch& batch : list.Batches()) sheets.insert(batch.sheet.get());
   EXPECT_TRUE(sheets.contains(Sprites().GlyphSlot().sheet.get()));
+  const TextureSlot& home = Sprites().GlyphSlot();
   for (const TextureSheet* sheet : sheets) {
-    EXPECT_NE(sheet->Size(), Vec2(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight)) << "a second glyph page";
+    EXPECT_NE(sheet->Size(), Vec2(home.width, home.height)) << "a second glyph page";
   }
 }
 
