@@ -260,17 +260,32 @@ void MeasureOpenings() {
 void MeasureHeadlessPlay() {
   Driver driver(RestaurantOptions());
   FillRestaurant(driver);
-  const auto measure = [](const std::string& what, const auto& play) {
-    const double gameStart = GameTime();
-    const std::clock_t cpuStart = std::clock();
-    play();
-    const double pace = (GameTime() - gameStart) * CLOCKS_PER_SEC / (std::clock() - cpuStart);
-    Print(
-        {"playing without drawing: " + what, pace, "x", 100, 100, "by CPU time", {}, /*moreIsBetter=*/true});
+  // Whatever else the machine does only ever slows a play down, so the fastest of a few is the driver's pace.
+  static constexpr int kPlays = 3;
+  const auto measure = [](const std::string& what, const auto& before, const auto& play, const auto& after) {
+    double best = 0;
+    for (int round = 0; round < kPlays; ++round) {
+      before();
+      const double gameStart = GameTime();
+      const std::clock_t cpuStart = std::clock();
+      play();
+      best = std::max(best, (GameTime() - gameStart) * CLOCKS_PER_SEC / (std::clock() - cpuStart));
+      after();
+    }
+    Print({"playing without drawing: " + what,
+           best,
+           "x",
+           100,
+           100,
+           fmt::format("by CPU time, the fastest of {}", kPlays),
+           {},
+           /*moreIsBetter=*/true});
   };
-  measure("full restaurant", [&] { ServeCrowd(driver, 300); });
-  EnterLevel(driver, kLargeLevel);
-  measure("a level", [&] { driver.Run("autoplay"); });
+  const auto nothing = [] {};
+  measure("full restaurant", nothing, [&] { ServeCrowd(driver, 100); }, nothing);
+  measure(
+      "a level", [&] { EnterLevel(driver, kLargeLevel); }, [&] { driver.Run("autoplay"); },
+      [&] { LeaveLevel(driver); });
 }
 
 }  // namespace simmer
