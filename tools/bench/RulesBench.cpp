@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "bench/Benches.h"
 #include "bench/Figure.h"
 #include "board/rules/Bot.h"
@@ -42,21 +44,26 @@ void RandomMoves(benchmark::State& state) {
   Chance chance(1);
   PlayMoves(state, [&](const Board& board) { return RandomMove(board.Cells(), chance); });
 }
-BENCHMARK(RandomMoves);
+/// Whatever else the machine does only ever slows a round down, so the most moves a second of a few rounds is
+/// the pace. Each column of the row "max" is the most of its rounds.
+double Most(const std::vector<double>& values) { return *std::ranges::max_element(values); }
+
+BENCHMARK(RandomMoves)->Repetitions(3)->ComputeStatistics("max", Most)->ReportAggregatesOnly(true);
 
 void BotMoves(benchmark::State& state) {
   Bot bot;
   PlayMoves(state, [&](const Board& board) { return *bot.ChooseCell(board); });
 }
-BENCHMARK(BotMoves);
+BENCHMARK(BotMoves)->Repetitions(3)->ComputeStatistics("max", Most)->ReportAggregatesOnly(true);
 
 /// Google Benchmark's own table, and the pace of each benchmark.
 class PaceReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (const auto items = run.counters.find("items_per_second"); items != run.counters.end())
-        paces[run.benchmark_name()] = items->second;
+      const auto items = run.counters.find("items_per_second");
+      if (run.aggregate_name == "max" && items != run.counters.end())
+        paces[run.run_name.function_name] = items->second;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -78,7 +85,7 @@ void MeasureRules() {
            "",
            700'000,
            1'000'000,
-           "clear, fall and refill",
+           "clear, fall and refill; the most of three rounds",
            {},
            /*moreIsBetter=*/true});
   }
