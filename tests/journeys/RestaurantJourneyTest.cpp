@@ -150,6 +150,11 @@ TEST_P(RestaurantJourney, ANewPlayerUsesEveryFeatureOfTheRestaurant) {
   Run("tap MoneyNoEnoughPanel/CloseBtn_Button\nwait 0.5\ntap StaffDetailsPanel/exitBtn\nwait 0.5\ntap "
       "ManagePanel/exitBtn");
 
+  // The dish unlocked above is a milestone of the dish event, whose panel may open by itself once the main
+  // screen stands alone, at its next look a second apart.
+  Run("wait 1.1");
+  if (IsUp("GameSchdulePanel")) Run("tap GameSchdulePanel/CloseBtn");
+
   // The settings, and that they last.
   Run("wait 0.5\ntap iconBtn\nuntil SetPanel\ntap MusicTog\ntap SoundTog\ntap SetPanel/Closebtn\nwait 0.5");
   EXPECT_FALSE(SetDate::GetDate().isMusic);

@@ -26,6 +26,7 @@
 #include "engine/scene/Compositor.h"
 #include "foundation/MonoSingleton.h"
 #include "platform/SaveFolder.h"
+#include "restaurant/offline/OutlineMgr.h"
 #include "screens/guide/PlayGuidePanel.h"
 #include "ui/panels/UIBase.h"
 #include "ui/panels/UIManager.h"
@@ -57,6 +58,8 @@ constexpr double kFramesTarget = 2, kFramesGoal = 1;
 constexpr double kBlackTarget = 1;
 /// The most moves that the level is played for to its win.
 constexpr int kMostMoves = 60;
+/// Where the restaurant keeps when it was left.
+constexpr std::string_view kOfflineKey = "OUTLINT_DATA";
 
 Clock::time_point After(double seconds) {
   return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -111,11 +114,8 @@ class Watch {
             : scene->taps.IsOpen()          ? Turn::Board
                                             : Turn::None;
     panels_.clear();
-    darkness_ = 0;
-    for (const UIBase* panel : panels) {
-      panels_ += (panels_.empty() ? "" : ",") + panel->GetNode().name;
-      if (panel->type == UIType::PopUp) darkness_ = std::max(darkness_, DarknessOf(*panel));
-    }
+    for (const UIBase* panel : panels) panels_ += (panels_.empty() ? "" : ",") + panel->GetNode().name;
+    darkness_ = CoverDarkness();
     seen_ = 0;
     try {
       if (!watched_.empty()) seen_ = App::Current().Get<Compositor>().DrawnAlpha(NodeAt(watched_));
@@ -230,7 +230,13 @@ namespace simmer {
 void PlayForTaps(const fs::path& saveFolder, const fs::path& orders) {
   {
     const auto database = OpenSaves(saveFolder);
-    SaveStore(*database).Merge(kBoosterTutorialsKey, *Json::Parse(kBoosterTutorialsSeen));
+    SaveStore saves(*database);
+    saves.Merge(kBoosterTutorialsKey, *Json::Parse(kBoosterTutorialsSeen));
+    // A game started again comes back a day after it was left, and greets the returning player.
+    if (auto left = saves.Load<OutlineMgr::Data>(kOfflineKey)) {
+      left->ExitTime = left->ExitTime.AddDays(-1);
+      saves.Save(kOfflineKey, *left);
+    }
   }
   Watch watch(orders);
   watching = &watch;
@@ -689,14 +695,38 @@ void StartPlaying(TappedGame& game) {
   game.Await(kLevelBound, [](const Frame& frame) { return frame.turn == Turn::Board; });
 }
 
-/// Back to the restaurant, through the menu and the exit dialog.
-void Leave(TappedGame& game) {
+/// Back to the restaurant, through the menu and the exit dialog: the frames from the release of the dialog's
+/// exit to the restaurant at rest.
+Latency Leave(TappedGame& game) {
+  Latency wait{"the exit dialog to the restaurant"};
   const Opening& exit = kLevel[std::size(kLevel) - 1];
   ToggleMenu(game, exit, "", true);
   if (const auto point = game.Where(std::string(exit.button))) TapAt(game, *point);
-  game.AwaitRest(std::string(exit.panel));
-  if (const auto point = game.Where(std::string(kLeaveButton))) TapAt(game, *point);
-  game.Await(kLevelBound, [](const Frame& frame) { return frame.panels == kRestaurantPanels; });
+  if (!game.AwaitRest(std::string(exit.panel)))
+    return wait.fault = "the exit dialog never came to rest", wait;
+  const auto point = game.Where(std::string(kLeaveButton));
+  if (!point) return wait.fault = "the exit cannot be tapped", wait;
+  const Tap tap = TapAt(game, *point);
+  if (!game.AwaitRest(std::string(kRestaurantPanels)))
+    return wait.fault = fmt::format("the restaurant did not come to rest within {} s", kRestBound), wait;
+  const auto& frames = game.Frames();
+  Count(frames, frames.size() - 1, tap.releaseHanded, tap.release, wait.frames, wait.milliseconds);
+  wait.bareFrames = BareFrames(frames, tap.before + 1, frames.size());
+  return wait;
+}
+
+/// A game started again a day after it was left: the frames from its first to the welcome back at rest, as
+/// the restaurant's curtain lifts onto it.
+Latency TimeReturning(TappedGame& game) {
+  Latency wait{"launch onto the welcome back"};
+  const std::string welcome = fmt::format("{},OutLinePanel", kRestaurantPanels);
+  if (!game.Await(kStartBound, [&](const Frame& frame) { return frame.panels == welcome; }))
+    return wait.fault = fmt::format("no welcome back within {} s", kStartBound), wait;
+  if (!game.AwaitRest(welcome)) return wait.fault = "the welcome back never came to rest", wait;
+  const auto& frames = game.Frames();
+  wait.bareFrames = BareFrames(frames, 0, frames.size());
+  wait.milliseconds = (frames.back().time - frames.front().time) / 1e3;
+  return wait;
 }
 
 void Log(const Latency& wait) {
@@ -715,7 +745,7 @@ void Log(const Latency& wait) {
 /// Each panel of the restaurant opened twice, a level entered, each of its panels opened twice, and a level
 /// entered again.
 void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Latency>& levels,
-                FadeTaps& fading) {
+                std::vector<Latency>& covers, FadeTaps& fading) {
   const auto time = [](std::vector<Latency>& waits, Latency wait) {
     Log(wait);
     waits.push_back(std::move(wait));
@@ -735,7 +765,7 @@ void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Late
   TapFading(game, kFaded[1].first, kFaded[1].second, "", fading);
   time(levels, TimeNextLevel(game));
   StartPlaying(game);
-  Leave(game);
+  time(covers, Leave(game));
   time(levels, TimeEntering(game, "second"));
 }
 
@@ -774,14 +804,21 @@ void MeasureTaps() {
   const fs::path folder = Sibling("bench-taps");
   fs::remove_all(folder);
   fs::create_directories(folder);
-  std::vector<Latency> panels, levels;
+  std::vector<Latency> panels, levels, covers;
   FadeTaps fading;
   try {
-    TappedGame game(folder);
-    TapThrough(game, panels, levels, fading);
+    {
+      TappedGame game(folder);
+      TapThrough(game, panels, levels, covers, fading);
+    }
+    // The same saves, started again.
+    fs::remove(folder / "orders");
+    TappedGame again(folder);
+    covers.push_back(TimeReturning(again));
+    Log(covers.back());
   } catch (const EngineError& error) {
     // What came after was not measured, so no target is judged.
-    for (std::vector<Latency>* waits : {&panels, &levels})
+    for (std::vector<Latency>* waits : {&panels, &levels, &covers})
       waits->push_back({.name = "the rest", .fault = fmt::format("the run stopped: {}", error.what())});
   }
   fs::remove_all(folder);
@@ -797,9 +834,14 @@ void MeasureTaps() {
   PrintWorst(levels, "black frames", black, kBlackTarget, kBlackTarget,
              "from 闯关 to the level's first frame that takes taps");
   const Score bare = [](const Latency& wait) { return std::pair(wait.bareFrames, wait.milliseconds); };
+  PrintWorst(levels, "bare between covers", bare, 0, 0,
+             "frames from 闯关 or 下一关 to the level's taps (through its intro and first-play hint) less "
+             "than half as "
+             "dark as the covers on either side");
   PrintWorst(
-      levels, "bare between covers", bare, 0, 0,
-      "frames from 闯关 or 下一关 to the level's taps less than half as dark as the covers on either side");
+      covers, "bare at launch and leaving", bare, 0, 0,
+      "frames from a start onto the welcome back, and from the exit dialog to the restaurant at rest, less "
+      "than half as dark as the covers on either side");
   const std::string tried =
       fmt::format("{} taps on a close button as its panel fades in, {} unclear{}", fading.tries,
                   fading.unclear, fading.fault.empty() ? "" : "; NOT MEASURED: " + fading.fault);

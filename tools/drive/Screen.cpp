@@ -5,7 +5,11 @@
 #include "engine/fx/Animator.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Compositor.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "foundation/MonoSingleton.h"
+#include "restaurant/startup/MainGame.h"
+#include "screens/guide/PlayGuidePanel.h"
 #include "ui/curtain/LoadingPanel.h"
 #include "ui/panels/UIBase.h"
 
@@ -109,14 +113,44 @@ bool IsPanelReady(std::string_view name) {
   });
 }
 
+namespace {
+
+/// How opaque a node is drawn, by its canvas group and those of its ancestors: 0 if it is inactive.
+float ShownAlpha(const Node& node) {
+  if (!node.IsActive()) return 0;
+  float alpha = 1;
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (const auto* group = at->TryGet<CanvasGroup>()) alpha *= group->alpha;
+  }
+  return alpha;
+}
+
+}  // namespace
+
 float DarknessOf(const UIBase& panel) {
   const float alpha = panel.GetNode().Group().alpha;
   if (const auto* curtain = dynamic_cast<const LoadingPanel*>(&panel))
     return alpha * curtain->Mask_Image->color.a;
   if (panel.GetNode().ChildCount() == 0) return 0;
+  // A dimmer may fade on its own, as a guide's mask does.
   const Node& dimmer = panel.GetNode().Child(0);
   const auto* image = dimmer.TryGet<Image>();
-  return image && dimmer.TryGet<PointerTarget>() ? alpha * image->color.a : 0;
+  return image && dimmer.TryGet<PointerTarget>() ? ShownAlpha(dimmer) * image->color.a : 0;
+}
+
+float CoverDarkness() {
+  float darkness = 0;
+  for (const UIBase* panel : ShowingPanels()) {
+    if (panel->type == UIType::PopUp) darkness = std::max(darkness, DarknessOf(*panel));
+  }
+  if (const MainGame* restaurant = MainGame::m_this(); restaurant && restaurant->AllMaskCanvasgroup)
+    darkness = std::max(darkness, ShownAlpha(restaurant->AllMaskCanvasgroup->GetNode()));
+  if (const PlayGuidePanel* guide = InstanceOf<PlayGuidePanel>().Get(); guide && guide->ClickArea) {
+    const Node& shade = guide->ClickArea->GetNode();
+    if (const auto* image = shade.TryGet<Image>())
+      darkness = std::max(darkness, ShownAlpha(shade) * image->color.a);
+  }
+  return darkness;
 }
 
 }  // namespace simmer

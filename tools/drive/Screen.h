@@ -24,5 +24,8 @@ std::string ShowingPanelsJson();
 bool IsPanelReady(std::string_view name);
 /// How dark a panel makes the scene now: its dimmer, or the curtain's mask, at the panel's opacity.
 float DarknessOf(const UIBase& panel);
+/// How dark the covers make the scene now, the darkest of them: the popups' dimmers and the curtain's mask
+/// (as `DarknessOf`), the restaurant's mask as it lifts at launch, and the level's guide box.
+float CoverDarkness();
 
 }  // namespace simmer

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "level/course/LevelCourse.h"
 #include "level/mode/NullGame.h"
+#include "level/mode/PBMainGameMgr.h"
 #include "level/panels/Gamepanel_target.h"
 #include "restaurant/MainGameMgr.h"
 #include "screens/main/MainPanel.h"
@@ -61,7 +62,9 @@ void LevelEntry::ShowIntro() {
     if (course) course->StartGame();
   };
   const int level = KorvaneManager::Instance().lastSelectedLevel;
-  UIManager::Instance().ShowPopUp<Gamepanel_target>().TargetSetting(level, start);
+  // A level's first-play hint shows under the intro as it fades, and holds its shade over the level.
+  UIManager::Instance().ShowPopUp<Gamepanel_target>().TargetSetting(
+      level, start, [] { PBMainGameMgr::Instance().CheckPlayingGuide(); });
 }
 
 }  // namespace simmer

@@ -32,15 +32,16 @@ void Gamepanel_target::Hide() {
   UIManager::Instance().Destroy<Gamepanel_target>();
 }
 
-void Gamepanel_target::TargetSetting(int level, Action Oncomplete) {
+void Gamepanel_target::TargetSetting(int level, Action Oncomplete, Action onLeaving) {
   for (const BlockType kind : goals->Show(FileUtils::LoadLevel(level))) Log(".....{}", KindName(kind));
   StopRoutines();
-  StartRoutine(Slide(std::move(Oncomplete)));
+  StartRoutine(Slide(std::move(Oncomplete), std::move(onLeaving)));
 }
 
-Routine Gamepanel_target::Slide(Action onComplete) {
+Routine Gamepanel_target::Slide(Action onComplete, Action onLeaving) {
   tween::MoveAnchored(*Main, {}, kSlideSeconds).Eased(Ease::OutBack);
   co_await Seconds(kSecondsUntilExit);
+  RunAction(onLeaving);
   tween::MoveAnchored(*Main, {0, hidePos}, kSlideSeconds).Eased(Ease::InBack);
   tween::Fade(GetNode(), 0, kExitSeconds).Eased(Ease::InQuart);
   co_await Seconds(kExitSeconds);

@@ -10,8 +10,10 @@ class Gamepanel_target : public UIBase {
  public:
   void Show() override;
   void Hide() override;
-  /// Fills the intro and runs it; `Oncomplete` follows when it has gone.
-  void TargetSetting(int level, Action Oncomplete);
+  /// Fills the intro and runs it; `Oncomplete` follows when it has gone. `onLeaving` comes as it starts to
+  /// leave, for a cover that follows it to show under it as it fades, so that the bare level shows at no
+  /// moment between the two.
+  void TargetSetting(int level, Action Oncomplete, Action onLeaving = {});
 
   Ref<Node> Main;
   Ref<GoalItems> goals;
@@ -21,7 +23,7 @@ class Gamepanel_target : public UIBase {
   SIMMER_BIND(UIBase, Main, goals, hidePos)
 
  private:
-  Routine Slide(Action onComplete);
+  Routine Slide(Action onComplete, Action onLeaving);
 };
 
 }  // namespace simmer

@@ -28,14 +28,14 @@ void GuidePanel::Awake() {
 
 void GuidePanel::Show() {
   DropStep();
-  ShowCanvasGroup(*canvasGroup);
+  UIBase::Show();
   peopleIcon->StopTweens();
   peopleIcon->SetAnchoredPosition(mPeopleHidePos);
   tween::MoveAnchored(*peopleIcon, mPeopleShowPos, kSlideSeconds).Eased(Ease::OutBack);
 }
 
 void GuidePanel::Hide() {
-  HideCanvasGroup(*canvasGroup);
+  UIBase::Hide();
   DropStep();
 }
 
@@ -49,7 +49,8 @@ void GuidePanel::SetInfo(GuideStep step) {
   step_ = std::move(step);
   IDebug::LogError(fmt::format(">>>>{}", step_->maskAlpha));
   Mask->StopTweens();
-  Mask->Group().alpha = 0;
+  // A step that follows another in the frame of its end goes on from that step's mask.
+  if (TakenOver() == 0) Mask->Group().alpha = 0;
   tween::Fade(*Mask, step_->maskAlpha, kMaskFadeSeconds);
   DirArea->SetActive(!step_->text.empty());
   DirArea->SetAnchoredPosition(step_->boxPosition);

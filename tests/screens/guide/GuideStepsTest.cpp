@@ -1,3 +1,5 @@
+#include "drive/Screen.h"
+#include "engine/data/Database.h"
 #include "screens/guide/GuideMgr.h"
 #include "screens/guide/GuidePanel.h"
 #include "screens/guide/Typewriter.h"
@@ -88,6 +90,31 @@ TEST_F(GuideStepsTest, Variant2LeadsFromAnOrderThroughAnEnvelopeToTheSecondTable
   Run("tap GuidePanel/mRes\nuntil OpenRedPopup3\nwait 2.1\ntap OpenRedPopup3/btnClose\nuntil PiggyBankUI");
   UIManager::Instance().Find("PiggyBankUI")->Hide();
   EXPECT_TRUE(IsComplete(110));
+}
+
+// One step's mask hands over to the next step's: from the tap that ends the welcome to the step after it,
+// no frame shows the restaurant less than half as dark as the mask, at every size.
+TEST_F(GuideStepsTest, TheNextStepTakesTheMaskOverFromTheOneBefore) {
+  for (const Vec2 screen : {Vec2{750, 1334}, Vec2{1080, 2340}, Vec2{1080, 2520}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    game.options.screen = screen;
+    Database::Changes forgotten;
+    for (const auto& entry : game.Saves().ReadAll()) forgotten[entry.first] = std::nullopt;
+    game.Saves().Write(forgotten);
+    OpenWithGuides(1, {1, 7});
+    Read("欢迎来到火锅店");
+    const float covered = CoverDarkness();
+    ASSERT_GT(covered, 0.5f);
+    TapAnywhere();
+    float least = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+      game.Frame();
+      least = std::min(least, CoverDarkness());
+    }
+    EXPECT_GE(least, covered / 2);
+    EXPECT_TRUE(IsShowing("GuidePanel"));
+    game.Quit();
+  }
 }
 
 TEST_F(GuideStepsTest, AStepEndsWhenWhatItPointsAtIsGone) {

@@ -2,6 +2,7 @@
 #include <future>
 #include <numeric>
 
+#include "engine/data/Database.h"
 #include "engine/gfx/Assets.h"
 #include "engine/gfx/NullGraphics.h"
 #include "engine/gfx/PageCache.h"
@@ -12,18 +13,22 @@
 #include "engine/scene/Compositor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/MonoSingleton.h"
 #include "level/LevelTest.h"
 #include "restaurant/GameControlMgr.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
 #include "rewards/account/RedWithdrawData.h"
 #include "rewards/envelopes/RedEnvelope.h"
+#include "screens/guide/PlayGuidePanel.h"
 #include "support/TempFolder.h"
 #include "ui/curtain/LoadingPanel.h"
 #include "ui/panels/UIManager.h"
 
 namespace simmer {
 namespace {
+
+const Vec2 kScreens[] = {{750, 1334}, {1080, 2340}, {1080, 2520}};
 
 /// The game as a player meets it: every frame is drawn, its pictures loaded, before the next one runs.
 class PanelsAsSeen : public LevelTest {
@@ -40,6 +45,13 @@ class PanelsAsSeen : public LevelTest {
       const DrawList& frame = game.Running().Prepare();
       whole &= std::ranges::all_of(frame.Pages(), &TexturePage::IsLoaded);
     };
+  }
+  /// Forgets every save while the game is not running, as for a new player; the boosters stay taught.
+  void StartAfresh() {
+    Database::Changes forgotten;
+    for (const auto& entry : game.Saves().ReadAll()) forgotten[entry.first] = std::nullopt;
+    game.Saves().Write(forgotten);
+    Run(kBoostersTaught);
   }
   /// Where the node stands once its panel has opened, as a player who knows the panel would aim.
   Vec2 SpotOf(std::string_view opener, std::string_view path) {
@@ -190,9 +202,12 @@ std::vector<std::string> BareFrames(const std::vector<std::pair<float, std::stri
 }
 
 // Each frame from the release of the tap that ends one cover to the end of the next keeps the scene covered:
-// the screen never goes dim, bright, dim. The frame of the release is the first one looked at.
+// the screen never goes dim, bright, dim. The frame of the release is the first one looked at. The level
+// entered from 闯关 is the first, whose intro gives way to its first-play hint; so is the one after it.
 TEST_F(PanelsAsSeen, OneCoverLeadsToTheNextWithoutTheBareSceneBetween) {
   std::vector<std::string> bare;
+  std::string size;
+  bool hinted = false;
   /// From a tap on a panel with a dimmer, or on the bare scene.
   const auto walk = [&](const std::string& chain, const std::string& path, const std::string& then,
                         double seconds, bool fromCover = true) {
@@ -204,51 +219,63 @@ TEST_F(PanelsAsSeen, OneCoverLeadsToTheNextWithoutTheBareSceneBetween) {
     for (int frame = 0; frame < std::lround(seconds / Driver::kFrame); ++frame) {
       game.Frame();
       if (frame == 0 && !then.empty()) Run(then);
-      float darkness = 0;
       std::string panels;
       for (const UIBase* panel : ShowingPanels()) {
-        if (panel->type != UIType::PopUp) continue;
-        darkness = std::max(darkness, DarknessOf(*panel));
-        panels += fmt::format(" {} {:.2f}", panel->GetNode().name, DarknessOf(*panel));
+        if (panel->type == UIType::PopUp)
+          panels += fmt::format(" {} {:.2f}", panel->GetNode().name, DarknessOf(*panel));
       }
-      frames.emplace_back(darkness, fmt::format("{}, frame {}:{}", chain, frame, panels));
+      const PlayGuidePanel* hint = InstanceOf<PlayGuidePanel>().Get();
+      hinted |= hint && hint->IsBanClick();
+      const float darkness = CoverDarkness();
+      frames.emplace_back(darkness,
+                          fmt::format("{} at {}, frame {}: {:.2f}{}", chain, size, frame, darkness, panels));
     }
     for (std::string& frame : BareFrames(frames, fromCover)) bare.push_back(std::move(frame));
   };
-  LaunchInRestaurant();
-  GameDate::Instance().Data().GiveFreeRed = 0;
-  RedEnvelope{.placement = "player_video"}.Offer();
-  game.Wait(1);
-  walk("envelope to reward", "OpenRedPopup3/btnOpen", "", 1);
-  UIManager::Instance().HideAllPopUp();
-  game.Wait(1);
-  walk("闯关 to the level's intro", "MainPanel/levelBtn", "", 3, false);
+  for (const Vec2 screen : kScreens) {
+    size = fmt::format("{}x{}", screen.x, screen.y);
+    StartAfresh();
+    game.options.screen = screen;
+    game.options.settings.variant = 1;
+    LaunchInRestaurant();
+    GameDate::Instance().Data().GiveFreeRed = 0;
+    RedEnvelope{.placement = "player_video"}.Offer();
+    game.Wait(1);
+    walk("envelope to reward", "OpenRedPopup3/btnOpen", "", 1);
+    UIManager::Instance().HideAllPopUp();
+    game.Wait(1);
+    hinted = false;
+    walk("闯关 to the level's intro and its hint", "MainPanel/levelBtn", "", 4, false);
+    EXPECT_TRUE(hinted) << size;
 
-  game.afterFrame = nullptr;
-  UIManager::Instance().HideAllPopUp();
-  game.Quit();
-  game.options.settings.variant = 3;
-  LaunchAt();
-  DrawEveryFrame();
-  Play({"223"}, {.limit = 1, .goal = Collect(BlockType::Block2, 2)});
-  Run("cell 0 0\nuntil HB_OpenPanel\nwait 1");
-  walk("win envelope to its money", "Btn_Open_Button", "answer AndroidHelper AdCompleteCallback 1", 1);
-  Run("until HB_Infopanel\nwait 1");
-  walk("its money to the win panel", "Btn_Collect_Button", "", 1.5);
-  Run("until Gamepanel_win_pb\nwait 1");
-  walk("下一关 to the next level's intro", "ContinueBtn", "", 3);
-  Run("ready\ntap Menu/SettingBtn\nwait 0.5\ntap Menu/ExitBtn\nuntil Gamepanel_exit\nwait 1");
-  walk("the exit dialog to the restaurant", "Gamepanel_exit/ExitBtn", "", 2);
+    game.afterFrame = nullptr;
+    UIManager::Instance().HideAllPopUp();
+    game.Quit();
+    game.options.settings.variant = 3;
+    LaunchAt();
+    DrawEveryFrame();
+    Play({"223"}, {.limit = 1, .goal = Collect(BlockType::Block2, 2)});
+    Run("cell 0 0\nuntil HB_OpenPanel\nwait 1");
+    walk("win envelope to its money", "Btn_Open_Button", "answer AndroidHelper AdCompleteCallback 1", 1);
+    Run("until HB_Infopanel\nwait 1");
+    walk("its money to the win panel", "Btn_Collect_Button", "", 1.5);
+    Run("until Gamepanel_win_pb\nwait 1");
+    walk("下一关 to the next level's intro", "ContinueBtn", "", 3);
+    Run("ready\ntap Menu/SettingBtn\nwait 0.5\ntap Menu/ExitBtn\nuntil Gamepanel_exit\nwait 1");
+    walk("the exit dialog to the restaurant", "Gamepanel_exit/ExitBtn", "", 2);
 
-  game.afterFrame = nullptr;
-  game.Quit();
-  LaunchAt();
-  DrawEveryFrame();
-  Play({"223"}, {.limit = 1, .goal = Collect(BlockType::Block2, 5)});
-  Run("cell 0 0\nuntil Gamepanel_noStep\nwait 1");
-  walk("no moves to the fail panel", "Gamepanel_noStep/exitBtn_Button", "", 1);
-  Run("until Gamepanel_faild\nwait 1");
-  walk("the fail panel to the restaurant", "Gamepanel_faild/exitBtn_Button", "", 2);
+    game.afterFrame = nullptr;
+    game.Quit();
+    LaunchAt();
+    DrawEveryFrame();
+    Play({"223"}, {.limit = 1, .goal = Collect(BlockType::Block2, 5)});
+    Run("cell 0 0\nuntil Gamepanel_noStep\nwait 1");
+    walk("no moves to the fail panel", "Gamepanel_noStep/exitBtn_Button", "", 1);
+    Run("until Gamepanel_faild\nwait 1");
+    walk("the fail panel to the restaurant", "Gamepanel_faild/exitBtn_Button", "", 2);
+    game.afterFrame = nullptr;
+    game.Quit();
+  }
   EXPECT_THAT(bare, testing::IsEmpty());
   EXPECT_TRUE(whole);
 }
@@ -256,23 +283,26 @@ TEST_F(PanelsAsSeen, OneCoverLeadsToTheNextWithoutTheBareSceneBetween) {
 // A returning player's game opens onto the welcome back: the curtain over the restaurant lifts onto its
 // dimmer, with no frame of the bare restaurant between them.
 TEST_F(PanelsAsSeen, TheCurtainOverTheRestaurantLiftsOntoTheWelcomeBack) {
-  game.options.settings.variant = 1;
-  Run("launch\nuntil_scene MainGame\nwait 5\nquit\nlaunch 86400\nuntil_scene MainGame 60");
-  DrawEveryFrame();
-  std::vector<std::pair<float, std::string>> frames;
-  bool welcomed = false;
-  for (int frame = 0; frame < 3 / Driver::kFrame; ++frame) {
-    game.Frame();
-    Node& mask = NodeAt("AllMaskCanvasgroup");
-    float darkness = mask.IsActive() ? mask.Group().alpha : 0;
-    for (const UIBase* panel : ShowingPanels()) {
-      if (panel->type == UIType::PopUp) darkness = std::max(darkness, DarknessOf(*panel));
-      welcomed |= panel->GetNode().name == "OutLinePanel";
+  for (const Vec2 screen : kScreens) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    StartAfresh();
+    game.options.screen = screen;
+    game.options.settings.variant = 1;
+    Run("launch\nuntil_scene MainGame\nwait 5\nquit\nlaunch 86400\nuntil_scene MainGame 60");
+    DrawEveryFrame();
+    std::vector<std::pair<float, std::string>> frames;
+    bool welcomed = false;
+    for (int frame = 0; frame < 3 / Driver::kFrame; ++frame) {
+      game.Frame();
+      const float darkness = CoverDarkness();
+      for (const UIBase* panel : ShowingPanels()) welcomed |= panel->GetNode().name == "OutLinePanel";
+      frames.emplace_back(darkness, fmt::format("frame {}: {:.2f}", frame, darkness));
     }
-    frames.emplace_back(darkness, fmt::format("frame {}: {:.2f}", frame, darkness));
+    EXPECT_TRUE(welcomed);
+    EXPECT_THAT(BareFrames(frames, true), testing::IsEmpty());
+    game.afterFrame = nullptr;
+    game.Quit();
   }
-  EXPECT_TRUE(welcomed);
-  EXPECT_THAT(BareFrames(frames, true), testing::IsEmpty());
 }
 
 // Random bytes, a cut file or an empty one in place of a page of the capsule draw: the error is logged once,
