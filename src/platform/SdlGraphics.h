@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/gfx/Batcher.h"
 #include "engine/gfx/GraphicsDevice.h"
@@ -35,6 +36,9 @@ class SdlGraphics : public GraphicsDevice {
 
   /// Writes what ReadPixels() sees. Throws EngineError when it cannot.
   void SavePng(const std::filesystem::path& file);
+  /// Called as soon as a frame is on the screen, before the rest of Present(), so that input that comes
+  /// after the frame showed goes by it.
+  void WhenPresented(std::function<void()> then) { whenPresented_ = std::move(then); }
   /// The bytes of pixels put into textures so far.
   std::size_t UploadedBytes() const { return uploaded_; }
 
@@ -53,6 +57,7 @@ class SdlGraphics : public GraphicsDevice {
   std::size_t uploaded_ = 0;
   /// Waits until the driver has finished what it was given; none where the renderer does not use OpenGL.
   void (*finish_)() = nullptr;
+  std::function<void()> whenPresented_;
   /// A batch's positions with y down, as SDL wants them.
   std::vector<Vec2> positions_;
 };

@@ -123,13 +123,17 @@ class Watch {
     }
   }
 
+  /// The frame's line goes out once the program has looked for input after it, so that writing it does not
+  /// hold up that look.
   void AfterPresent() {
-    std::cout << "frame " << Microseconds(Clock::now()) << ' ' << static_cast<int>(turn_) << ' '
-              << (panels_.empty() ? "-" : panels_) << ' ' << grid_ << ' ' << seen_ << ' ' << darkness_
-              << std::endl;
+    std::ostringstream line;
+    line << "frame " << Microseconds(Clock::now()) << ' ' << static_cast<int>(turn_) << ' '
+         << (panels_.empty() ? "-" : panels_) << ' ' << grid_ << ' ' << seen_ << ' ' << darkness_ << '\n';
+    presented_ = line.str();
   }
 
   void AfterPoll(int polled, const SDL_Event& event) {
+    if (!presented_.empty()) std::cout << std::exchange(presented_, {}) << std::flush;
     if (!polled) return TakeOrders();
     const bool press = event.type == SDL_MOUSEBUTTONDOWN;
     if (press || event.type == SDL_MOUSEBUTTONUP)
@@ -189,6 +193,8 @@ class Watch {
 
   int orders_ = -1;
   std::string unread_;
+  /// The line of the frame presented last, until it goes out.
+  std::string presented_;
   SDL_Renderer* renderer_ = nullptr;
   std::vector<std::uint32_t> pixels_;
   std::string grid_;
