@@ -23,6 +23,8 @@
 #include "engine/core/Error.h"
 #include "engine/data/Json.h"
 #include "engine/data/SaveStore.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Compositor.h"
 #include "foundation/MonoSingleton.h"
 #include "platform/SaveFolder.h"
@@ -118,7 +120,7 @@ class Watch {
     darkness_ = CoverDarkness();
     seen_ = 0;
     try {
-      if (!watched_.empty()) seen_ = App::Current().Get<Compositor>().DrawnAlpha(NodeAt(watched_));
+      if (!watched_.empty()) seen_ = SeenUnderTheTap(NodeAt(watched_));
     } catch (const EngineError&) {
     }
   }
@@ -153,10 +155,28 @@ class Watch {
         Answer(order.substr(6));
       } else if (order.starts_with("watch ")) {
         watched_ = order.substr(6);
+        // Where the bench taps it: the middle of where it lies at rest, as it does now, as its panel closes.
+        try {
+          if (!watched_.empty()) tapped_ = NodeAt(watched_).WorldRect().Centre();
+        } catch (const EngineError&) {
+        }
       } else if (order == "move") {
         AnswerMove();
       }
     }
+  }
+
+  /// How opaque the node was drawn in the frame, if it lay under the point where the bench taps it: a button
+  /// that grows as its panel comes in is drawn elsewhere in the first frames.
+  float SeenUnderTheTap(const Node& node) {
+    Compositor& compositor = App::Current().Get<Compositor>();
+    const float alpha = compositor.DrawnAlpha(node);
+    const auto* target = node.TryGet<PointerTarget>();
+    if (alpha == 0 || !target) return 0;
+    for (const Compositor::Entry& entry : compositor.Compose()) {
+      if (entry.node == &node) return target->Covers(tapped_) ? alpha : 0;
+    }
+    return 0;
   }
 
   /// Where to tap the board for a good move, as "where" says of a node.
@@ -202,6 +222,8 @@ class Watch {
   Turn turn_ = Turn::None;
   /// The node whose opacity each frame reports, and how opaque it was drawn; how dark the covers made it.
   std::string watched_;
+  /// In the world, which the interface's camera does not move about.
+  Vec2 tapped_;
   float seen_ = 0, darkness_ = 0;
   rules::Bot bot_;
 };
