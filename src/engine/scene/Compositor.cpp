@@ -48,9 +48,16 @@ std::optional<Compositor::Entry> Compositor::TargetAt(Vec2 screen, std::optional
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     const PointerTarget* target = entry->node->pointerTarget_;
     if (!target || !target->IsEnabled() || !entry->blocksRaycasts) continue;
-    if (SeenAlpha(*entry, seenAt) == 0) continue;
+    const std::optional<ShownNode> seen = SeenAs(*entry, seenAt);
+    if (!seen) continue;
     const Vec2 world = entry->camera->ScreenToWorld(screen);
-    if ((entry->clip && !entry->clip->Contains(world)) || !target->Covers(world)) continue;
+    // The press lands where the player saw it land on the node, which may have moved since, as a button does
+    // that grows while its panel comes in.
+    const Affine& now = entry->node->ToWorld();
+    const Affine& then = seen->toWorld;
+    const bool moved = now.x != then.x || now.y != then.y || now.origin != then.origin;
+    const Vec2 onNode = moved ? now * then.Inverse() * world : world;
+    if ((entry->clip && !entry->clip->Contains(world)) || !target->Covers(onNode)) continue;
     return *entry;
   }
   return std::nullopt;
@@ -82,19 +89,20 @@ std::span<const Compositor::Entry> Compositor::Seen(const std::vector<Entry>& en
 // The frame under way is drawn at its end: a press in it was aimed at the frame before.
 bool Compositor::IsDrawing() const { return drawnFrame_ >= App::Current().FrameCount() - 1; }
 
-float Compositor::SeenAlpha(const Entry& entry, std::optional<int> seenAt) const {
-  if (!IsDrawing()) return 1;
+std::optional<Compositor::ShownNode> Compositor::SeenAs(const Entry& entry, std::optional<int> seenAt) const {
+  if (!IsDrawing()) return ShownNode{entry.node, 1, entry.node->ToWorld()};
   // A press that came before the last frame drawn was presented was aimed at the one before.
   const Shown& shown = presentedCount_ == 0                  ? shown_
                        : seenAt && *seenAt < presentedCount_ ? presented_[1]
                                                              : presented_[0];
-  const auto found = std::ranges::lower_bound(shown, entry.node, {}, &Shown::value_type::first);
-  return found != shown.end() && found->first == entry.node ? found->second : 0;
+  const auto found = std::ranges::lower_bound(shown, entry.node, {}, &ShownNode::node);
+  if (found == shown.end() || found->node != entry.node) return std::nullopt;
+  return *found;
 }
 
 float Compositor::DrawnAlpha(const Node& node) const {
-  const auto found = std::ranges::lower_bound(shown_, &node, {}, &Shown::value_type::first);
-  return found != shown_.end() && found->first == &node ? found->second : 0;
+  const auto found = std::ranges::lower_bound(shown_, &node, {}, &ShownNode::node);
+  return found != shown_.end() && found->node == &node ? found->alpha : 0;
 }
 
 void Compositor::Draw(DrawList& list, DrawList* ahead, bool covered) {
@@ -121,9 +129,10 @@ void Compositor::Draw(DrawList& list, DrawList* ahead, bool covered) {
   }
   shown_.clear();
   for (const Entry& entry : seen) {
-    if (entry.alpha > 0 && entry.node->pointerTarget_) shown_.emplace_back(entry.node, entry.alpha);
+    if (entry.alpha > 0 && entry.node->pointerTarget_)
+      shown_.push_back({entry.node, entry.alpha, entry.node->ToWorld()});
   }
-  std::ranges::sort(shown_);
+  std::ranges::sort(shown_, {}, &ShownNode::node);
   drawnFrame_ = App::Current().FrameCount();
 }
 

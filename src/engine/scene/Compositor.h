@@ -55,11 +55,17 @@ class Compositor {
   void Collect(Node& node, Entry inherited);
   /// The entries from the frontmost one that hides all of the list's viewport.
   std::span<const Entry> Seen(const std::vector<Entry>& entries, const DrawList& list) const;
-  /// The nodes that take presses that a frame showed, in order of address, with their opacity.
-  using Shown = std::vector<std::pair<const Node*, float>>;
-  /// How opaque the entry showed to a press that came when `seenAt` was on the screen: 0 if it did not, 1
-  /// where frames are not drawn.
-  float SeenAlpha(const Entry& entry, std::optional<int> seenAt) const;
+  /// A node that takes presses as a frame showed it: how opaque, and where.
+  struct ShownNode {
+    const Node* node;
+    float alpha;
+    Affine toWorld;
+  };
+  /// In order of address.
+  using Shown = std::vector<ShownNode>;
+  /// How the entry showed to a press that came when `seenAt` was on the screen: none if it did not show.
+  /// Where frames are not drawn, everything shows as it is.
+  std::optional<ShownNode> SeenAs(const Entry& entry, std::optional<int> seenAt) const;
 
   std::vector<Entry> collected_;
   std::vector<Entry> composed_;

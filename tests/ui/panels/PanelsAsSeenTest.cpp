@@ -185,6 +185,56 @@ TEST_F(PanelsAsSeen, APressThatComesAsAFrameIsPresentedGoesByTheFrameOnTheScreen
   game.afterFrame = nullptr;
 }
 
+// A press lands where the player saw it land. 新手's close button grows with its panel as it comes in, so a
+// press on the middle of where it rests, in the first frames that show it, takes it only where the button, as
+// drawn in the frame on the screen, lay under the press, whatever it has grown to by the frame that takes it.
+TEST_F(PanelsAsSeen, APressLandsOnAControlWhereItWasDrawn) {
+  LaunchInRestaurant();
+  const Vec2 rest = SpotOf("tap MainPanel/limitBtn", "LlimitPanel/exitBtn");
+  const auto& compositor = App::Current().Get<Compositor>();
+  const std::vector<Camera*> cameras = Camera::All();
+  const Camera* ui = *std::ranges::max_element(cameras, {}, &Camera::priority);
+  int beside = 0, under = 0;
+  for (const bool beforePresent : {true, false}) {
+    for (int shownFrames = 0; shownFrames < 8; ++shownFrames) {
+      SCOPED_TRACE(fmt::format("{} frames after the button first showed, {} the present", shownFrames,
+                               beforePresent ? "before" : "after"));
+      int frames = 0;
+      // Whether the frame on the screen showed the button under the press.
+      bool showedUnder = false;
+      std::optional<bool> pressedUnder;
+      game.afterFrame = [&] {
+        game.Running().Prepare();
+        Node* close = IsShowing("LlimitPanel") ? &NodeAt("LlimitPanel/exitBtn") : nullptr;
+        const bool drawn = close && compositor.DrawnAlpha(*close) > 0;
+        const bool drawnUnder = drawn && close->Get<PointerTarget>().Covers(ui->ScreenToWorld(rest));
+        const auto press = [&] {
+          if (!drawn || pressedUnder || frames++ < shownFrames) return;
+          pressedUnder = showedUnder;
+          Input().PointerDown(rest);
+        };
+        // A press while the frame is made and presented is aimed at the one before.
+        if (beforePresent) press();
+        App::Current().Get<Compositor>().Presented();
+        showedUnder = drawnUnder;
+        if (!beforePresent) press();
+      };
+      Run("tap MainPanel/limitBtn");
+      game.WaitUntil([&] { return pressedUnder.has_value(); }, "the press", 1);
+      game.Wait(0.1);
+      Input().PointerUp(rest);
+      game.Wait(0.5);
+      ++(*pressedUnder ? under : beside);
+      EXPECT_EQ(!IsShowing("LlimitPanel"), *pressedUnder);
+      UIManager::Instance().HideAllPopUp();
+      game.Wait(1);
+    }
+  }
+  game.afterFrame = nullptr;
+  EXPECT_GT(beside, 0) << "the button lay under the press from its first frame";
+  EXPECT_GT(under, 0);
+}
+
 /// Of frames described by how dark the covers made them, those less than half as dark as the covers on either
 /// side of them.
 std::vector<std::string> BareFrames(const std::vector<std::pair<float, std::string>>& frames,
