@@ -298,14 +298,18 @@ TEST_F(PanelsAsSeen, OneCoverLeadsToTheNextWithoutTheBareSceneBetween) {
     walk("闯关 to the level's intro and its hint", "MainPanel/levelBtn", "", 4, false);
     EXPECT_TRUE(hinted) << size;
 
-    game.afterFrame = nullptr;
-    UIManager::Instance().HideAllPopUp();
-    game.Quit();
-    game.options.settings.variant = 3;
-    LaunchAt();
-    DrawEveryFrame();
-    Play({"223"}, {.limit = 1, .goal = Collect(BlockType::Block2, 2)});
-    Run("cell 0 0\nuntil HB_OpenPanel\nwait 1");
+    // A level of one move, in a game started anew, played until the panel that its end brings.
+    const auto playOneMove = [&](int goal, std::string_view until) {
+      game.afterFrame = nullptr;
+      UIManager::Instance().HideAllPopUp();
+      game.Quit();
+      game.options.settings.variant = 3;
+      LaunchAt();
+      DrawEveryFrame();
+      Play({"223"}, {.limit = 1, .goal = Collect(BlockType::Block2, goal)});
+      Run(fmt::format("cell 0 0\nuntil {}\nwait 1", until));
+    };
+    playOneMove(2, "HB_OpenPanel");
     walk("win envelope to its money", "Btn_Open_Button", "answer AndroidHelper AdCompleteCallback 1", 1);
     Run("until HB_Infopanel\nwait 1");
     walk("its money to the win panel", "Btn_Collect_Button", "", 1.5);
@@ -314,12 +318,7 @@ TEST_F(PanelsAsSeen, OneCoverLeadsToTheNextWithoutTheBareSceneBetween) {
     Run("ready\ntap Menu/SettingBtn\nwait 0.5\ntap Menu/ExitBtn\nuntil Gamepanel_exit\nwait 1");
     walk("the exit dialog to the restaurant", "Gamepanel_exit/ExitBtn", "", 2);
 
-    game.afterFrame = nullptr;
-    game.Quit();
-    LaunchAt();
-    DrawEveryFrame();
-    Play({"223"}, {.limit = 1, .goal = Collect(BlockType::Block2, 5)});
-    Run("cell 0 0\nuntil Gamepanel_noStep\nwait 1");
+    playOneMove(5, "Gamepanel_noStep");
     walk("no moves to the fail panel", "Gamepanel_noStep/exitBtn_Button", "", 1);
     Run("until Gamepanel_faild\nwait 1");
     walk("the fail panel to the restaurant", "Gamepanel_faild/exitBtn_Button", "", 2);
