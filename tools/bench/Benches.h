@@ -26,8 +26,10 @@ void ShowFirstFrame(const std::filesystem::path& saveFolder);
 inline constexpr const char* kTourOption = "--tour";
 void TourInWindow(const std::filesystem::path& saveFolder);
 /// The same for the program that is tapped: it runs the game's desktop loop, reports each frame that it
-/// shows, and takes orders from a pipe of that name.
+/// shows, and takes orders from a pipe of that name; with the second option, in a window of the tallest
+/// screens' shape.
 inline constexpr const char* kTapsOption = "--taps";
-void PlayForTaps(const std::filesystem::path& saveFolder, const std::filesystem::path& orders);
+inline constexpr const char* kTallTapsOption = "--taps-tall";
+void PlayForTaps(const std::filesystem::path& saveFolder, const std::filesystem::path& orders, bool tall);
 
 }  // namespace simmer

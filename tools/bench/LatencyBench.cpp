@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -41,6 +42,8 @@ using Clock = std::chrono::steady_clock;
 
 /// As for `memory`: the game's window comes to 750 x 1335.
 constexpr Vec2 kDesktop{1000, 1483};
+/// The window of the second round: the shape of the tallest phone screens, 1080 x 2520.
+constexpr int kTallWidth = 600, kTallHeight = 1400;
 /// The grid read back from each frame, and the brightness levels of a cell.
 constexpr int kColumns = 20, kRows = 36, kLevels = 64;
 /// A cell whose brightness moved this many levels has changed.
@@ -82,16 +85,21 @@ constexpr std::string_view kScreen = "screen";
 /// the answers to the orders that it reads from a pipe between frames.
 class Watch {
  public:
-  explicit Watch(const fs::path& orders) : orders_(open(orders.c_str(), O_RDONLY | O_NONBLOCK)) {
+  Watch(const fs::path& orders, bool tall)
+      : orders_(open(orders.c_str(), O_RDONLY | O_NONBLOCK)), tall_(tall) {
     if (orders_ < 0) throw EngineError("cannot read {}", orders.string());
   }
   Watch(const Watch&) = delete;
   ~Watch() { close(orders_); }
 
   void BeforePresent(SDL_Renderer* renderer) {
+    // As a player would make the window tall, from its first frame on.
+    if (std::exchange(tall_, false))
+      SDL_SetWindowSize(SDL_RenderGetWindow(renderer), kTallWidth, kTallHeight);
     renderer_ = renderer;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
+    size_ = fmt::format("{}x{}", width, height);
     pixels_.resize(static_cast<std::size_t>(width) * height);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), width * 4);
     std::array<std::int64_t, kColumns * kRows> sums{}, counts{};
@@ -130,7 +138,8 @@ class Watch {
   void AfterPresent() {
     std::ostringstream line;
     line << "frame " << Microseconds(Clock::now()) << ' ' << static_cast<int>(turn_) << ' '
-         << (panels_.empty() ? "-" : panels_) << ' ' << grid_ << ' ' << seen_ << ' ' << darkness_ << '\n';
+         << (panels_.empty() ? "-" : panels_) << ' ' << grid_ << ' ' << seen_ << ' ' << darkness_ << ' '
+         << size_ << '\n';
     presented_ = line.str();
   }
 
@@ -160,8 +169,8 @@ class Watch {
           if (!watched_.empty()) tapped_ = NodeAt(watched_).WorldRect().Centre();
         } catch (const EngineError&) {
         }
-      } else if (order == "move") {
-        AnswerMove();
+      } else if (order == "move" || order == "poor move") {
+        AnswerMove(order == "poor move");
       }
     }
   }
@@ -179,12 +188,27 @@ class Watch {
     return 0;
   }
 
-  /// Where to tap the board for a good move, as "where" says of a node.
-  void AnswerMove() {
+  /// Where to tap the board for a good move, or for one that does as little as a move can, as "where" says
+  /// of a node.
+  void AnswerMove(bool poor) {
     GameScene* scene = GameScene::Existing();
-    const std::optional<int> cell = scene ? bot_.ChooseCell(scene->Rules()) : std::nullopt;
+    const std::optional<int> cell = !scene ? std::nullopt
+                                    : poor ? PoorMove(scene->Rules().Cells())
+                                           : bot_.ChooseCell(scene->Rules());
     if (!renderer_ || !cell) return void(std::cout << "none move" << std::endl);
     Say("move", scene->mainCamera->WorldToScreen(scene->CellPosition(*cell)));
+  }
+
+  /// A cell of the smallest group of blocks, which makes no booster: a level played so runs out of moves.
+  static std::optional<int> PoorMove(const rules::Grid& grid) {
+    std::optional<int> poorest;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    for (int cell = 0; cell < grid.Size(); ++cell) {
+      if (!grid.IsMove(cell) || grid[cell].isBooster) continue;
+      if (const std::size_t group = grid.GetMatches(cell).size(); group < fewest)
+        fewest = group, poorest = cell;
+    }
+    return poorest;
   }
 
   /// Where the window shows a node, for X: from the screen's top left, in the desktop's units.
@@ -212,6 +236,8 @@ class Watch {
   }
 
   int orders_ = -1;
+  /// Until the window is made tall.
+  bool tall_ = false;
   std::string unread_;
   /// The line of the frame presented last, until it goes out.
   std::string presented_;
@@ -219,6 +245,8 @@ class Watch {
   std::vector<std::uint32_t> pixels_;
   std::string grid_;
   std::string panels_;
+  /// The frame's, in pixels.
+  std::string size_;
   Turn turn_ = Turn::None;
   /// The node whose opacity each frame reports, and how opaque it was drawn; how dark the covers made it.
   std::string watched_;
@@ -255,7 +283,7 @@ int __wrap_SDL_PollEvent(SDL_Event* event) {
 
 namespace simmer {
 
-void PlayForTaps(const fs::path& saveFolder, const fs::path& orders) {
+void PlayForTaps(const fs::path& saveFolder, const fs::path& orders, bool tall) {
   {
     const auto database = OpenSaves(saveFolder);
     SaveStore saves(*database);
@@ -266,7 +294,7 @@ void PlayForTaps(const fs::path& saveFolder, const fs::path& orders) {
       saves.Save(kOfflineKey, *left);
     }
   }
-  Watch watch(orders);
+  Watch watch(orders, tall);
   watching = &watch;
   DesktopGame(RestaurantOptions().settings, saveFolder).RunUntilClosed();
   watching = nullptr;
@@ -283,6 +311,8 @@ struct Frame {
   std::string grid;
   /// How opaque the watched node was drawn, and how dark the covers made the scene.
   float seen = 0, darkness = 0;
+  /// In pixels, as "750x1335".
+  std::string size;
 };
 
 /// The share of the screen that differs between two frames.
@@ -310,9 +340,9 @@ std::int64_t Run(std::vector<std::string> words) {
 class TappedGame {
  public:
   /// In a folder that exists and is empty.
-  explicit TappedGame(const fs::path& folder)
+  TappedGame(const fs::path& folder, bool tall)
       : orders_((mkfifo((folder / "orders").c_str(), 0600), folder / "orders")),
-        program_({Sibling("simmer-bench"), kTapsOption, folder / "saves", orders_}) {
+        program_({Sibling("simmer-bench"), tall ? kTallTapsOption : kTapsOption, folder / "saves", orders_}) {
     NextFrame(kStartBound);
     orderPipe_ = open(orders_.c_str(), O_WRONLY | O_NONBLOCK);
     if (orderPipe_ < 0) throw EngineError("cannot write {}", orders_.string());
@@ -352,8 +382,10 @@ class TappedGame {
   std::optional<std::pair<int, int>> Where(const std::string& path, std::string* why = nullptr) {
     return Ask("where " + path, path, why);
   }
-  /// Where to tap the board for a good move; nothing while the board is not at rest.
-  std::optional<std::pair<int, int>> Move() { return Ask("move", "a move"); }
+  /// Where to tap the board for a good move, or a poor one; nothing while the board is not at rest.
+  std::optional<std::pair<int, int>> Move(bool poor = false) {
+    return Ask(poor ? "poor move" : "move", "a move");
+  }
 
   /// Gives an order that is answered with a place on the screen.
   std::optional<std::pair<int, int>> Ask(const std::string& order, const std::string& path,
@@ -415,7 +447,7 @@ class TappedGame {
     if (kind == "frame") {
       Frame& frame = frames_.emplace_back();
       int turn = 0;
-      words >> frame.time >> turn >> frame.panels >> frame.grid >> frame.seen >> frame.darkness;
+      words >> frame.time >> turn >> frame.panels >> frame.grid >> frame.seen >> frame.darkness >> frame.size;
       frame.turn = static_cast<Turn>(turn);
       if (frame.panels == "-") frame.panels.clear();
     } else if (kind == "press") {
@@ -665,30 +697,39 @@ void TapFading(TappedGame& game, const Opening& opening, std::string_view close,
   game.Order("watch ");
 }
 
+/// Plays the level through X, with good moves or poor ones, until a panel that its end brings shows; why not,
+/// if it did not.
+std::string PlayUntil(TappedGame& game, std::string_view end, bool poor) {
+  const auto ended = [&](const Frame& frame) { return Lists(frame.panels, end); };
+  for (int move = 0; move < kMostMoves && !ended(game.Frames().back()); ++move) {
+    // The last move's award takes a while; a panel that comes by itself is closed.
+    int covered = 0;
+    const auto turn = [&](const Frame& frame) {
+      if (frame.panels.empty() || ended(frame)) covered = 0;
+      if (++covered % kRestFrames == 0 && !frame.panels.empty() && !ended(frame)) game.Order("close");
+      return frame.turn == Turn::Board || ended(frame);
+    };
+    if (!game.Await(kLevelBound, turn)) return "the board took no taps";
+    if (ended(game.Frames().back())) break;
+    // The board may still be settling.
+    std::optional<std::pair<int, int>> cell;
+    for (int frame = 0; frame < kRestFrames * 8 && !cell && !ended(game.Frames().back()); ++frame)
+      if (!(cell = game.Move(poor))) game.NextFrame();
+    if (ended(game.Frames().back())) break;
+    if (!cell) return "the bot found no move";
+    TapAt(game, *cell);
+  }
+  if (!game.Await(kLevelBound, ended))
+    return fmt::format("{} did not show, but {}", end, game.Frames().back().panels);
+  return "";
+}
+
 /// The level played through X to its win and the win panel, then 下一关 tapped: the frames from its release
 /// to the next level's first frame that takes taps.
 Latency TimeNextLevel(TappedGame& game) {
   Latency wait{"下一关"};
-  const auto won = [](const Frame& frame) { return Lists(frame.panels, "HB_OpenPanel"); };
-  for (int move = 0; move < kMostMoves && !won(game.Frames().back()); ++move) {
-    // The last move's award takes a while; a panel that comes by itself is closed.
-    int covered = 0;
-    const auto turn = [&](const Frame& frame) {
-      if (frame.panels.empty() || won(frame)) covered = 0;
-      if (++covered % kRestFrames == 0 && !frame.panels.empty() && !won(frame)) game.Order("close");
-      return frame.turn == Turn::Board || won(frame);
-    };
-    if (!game.Await(kLevelBound, turn)) return wait.fault = "the board took no taps", wait;
-    if (won(game.Frames().back())) break;
-    // The board may still be settling.
-    std::optional<std::pair<int, int>> cell;
-    for (int frame = 0; frame < kRestFrames * 8 && !cell && !won(game.Frames().back()); ++frame)
-      if (!(cell = game.Move())) game.NextFrame();
-    if (won(game.Frames().back())) break;
-    if (!cell) return wait.fault = "the bot found no move", wait;
-    TapAt(game, *cell);
-  }
-  if (!game.Await(kLevelBound, won)) return wait.fault = "the level was not won", wait;
+  if (std::string why = PlayUntil(game, "HB_OpenPanel", false); !why.empty())
+    return wait.fault = "the level was not won: " + why, wait;
   // The envelope opened, and its money collected.
   for (const auto& [button, panel] : {std::pair("HB_OpenPanel/Btn_Open_Button", "HB_Infopanel"),
                                       std::pair("HB_Infopanel/Btn_Collect_Button", "Gamepanel_win_pb")}) {
@@ -743,6 +784,30 @@ Latency Leave(TappedGame& game) {
   return wait;
 }
 
+/// The level played through X with poor moves until they run out, and from its no-moves panel on to the fail
+/// panel and back to the restaurant: the frames from the release of the fail panel's exit to the restaurant
+/// at rest, and those between the covers from the no-moves panel on.
+Latency TimeFailing(TappedGame& game) {
+  Latency wait{"no moves, the fail panel and the restaurant"};
+  if (std::string why = PlayUntil(game, "Gamepanel_noStep", true); !why.empty())
+    return wait.fault = "the moves did not run out: " + why, wait;
+  if (!game.AwaitRest("Gamepanel_noStep")) return wait.fault = "the no-moves panel never came to rest", wait;
+  const std::size_t from = game.Frames().size() - 1;
+  for (const std::string_view panel : {"Gamepanel_noStep", "Gamepanel_faild"}) {
+    const std::string exit = fmt::format("{}/exitBtn_Button", panel);
+    const auto point = game.Where(exit);
+    if (!point) return wait.fault = fmt::format("{} cannot be tapped", exit), wait;
+    const Tap tap = TapAt(game, *point);
+    const std::string next(panel == "Gamepanel_faild" ? kRestaurantPanels : "Gamepanel_faild");
+    if (!game.AwaitRest(next))
+      return wait.fault = fmt::format("{} did not come to rest within {} s", next, kRestBound), wait;
+    const auto& frames = game.Frames();
+    Count(frames, frames.size() - 1, tap.releaseHanded, tap.release, wait.frames, wait.milliseconds);
+  }
+  wait.bareFrames = BareFrames(game.Frames(), from, game.Frames().size());
+  return wait;
+}
+
 /// A game started again a day after it was left: the frames from its first to the welcome back at rest, as
 /// the restaurant's curtain lifts onto it.
 Latency TimeReturning(TappedGame& game) {
@@ -770,9 +835,9 @@ void Log(const Latency& wait) {
   std::fflush(stderr);
 }
 
-/// Each panel of the restaurant opened twice, a level entered, each of its panels opened twice, and a level
-/// entered again.
-void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Latency>& levels,
+/// Each panel of the restaurant opened twice (not in the tall window, which walks the chains only), a level
+/// entered, each of its panels opened twice (the same), won, left, entered again and lost.
+void TapThrough(TappedGame& game, bool tall, std::vector<Latency>& panels, std::vector<Latency>& levels,
                 std::vector<Latency>& covers, FadeTaps& fading) {
   const auto time = [](std::vector<Latency>& waits, Latency wait) {
     Log(wait);
@@ -781,20 +846,28 @@ void TapThrough(TappedGame& game, std::vector<Latency>& panels, std::vector<Late
   const std::string restaurant(kRestaurantPanels);
   if (!game.Await(kStartBound, [&](const Frame& frame) { return frame.panels == restaurant; }))
     throw EngineError("the restaurant did not open within {} s", kStartBound);
+  const std::string shape = fmt::format("{}x{}", kTallWidth, kTallHeight);
+  if (tall && game.Frames().back().size != shape)
+    throw EngineError("the window is {}, not {}", game.Frames().back().size, shape);
+  const bool openings = !tall;
   const auto openTwice = [&](const Opening& opening, const std::string& base, std::string_view place) {
     for (const std::string_view round : {"first", "second"})
       time(panels, TimeOpening(game, opening, fmt::format("{}{}", place, round), base));
   };
-  for (const Opening& opening : kRestaurant) openTwice(opening, restaurant, "");
+  if (openings)
+    for (const Opening& opening : kRestaurant) openTwice(opening, restaurant, "");
   TapFading(game, kFaded[0].first, kFaded[0].second, restaurant, fading);
   time(levels, TimeEntering(game, "first"));
   StartPlaying(game);
-  for (const Opening& opening : kLevel) openTwice(opening, "", "in a level, ");
+  if (openings)
+    for (const Opening& opening : kLevel) openTwice(opening, "", "in a level, ");
   TapFading(game, kFaded[1].first, kFaded[1].second, "", fading);
   time(levels, TimeNextLevel(game));
   StartPlaying(game);
   time(covers, Leave(game));
   time(levels, TimeEntering(game, "second"));
+  StartPlaying(game);
+  time(covers, TimeFailing(game));
 }
 
 /// What a figure counts of a wait: frames, and milliseconds.
@@ -830,24 +903,33 @@ void PrintWorst(std::vector<Latency> waits, std::string_view what, Score score, 
 void MeasureTaps() {
   const VirtualDisplay display(kDesktop);
   const fs::path folder = Sibling("bench-taps");
-  fs::remove_all(folder);
-  fs::create_directories(folder);
   std::vector<Latency> panels, levels, covers;
   FadeTaps fading;
-  try {
-    {
-      TappedGame game(folder);
-      TapThrough(game, panels, levels, covers, fading);
+  // In the window of the canvas's shape, and then with its chains only, in a new game, in a tall one.
+  for (const bool tall : {false, true}) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::size_t measured[] = {levels.size(), covers.size()};
+    try {
+      {
+        TappedGame game(folder, tall);
+        TapThrough(game, tall, panels, levels, covers, fading);
+      }
+      // The same saves, started again.
+      fs::remove(folder / "orders");
+      TappedGame again(folder, tall);
+      covers.push_back(TimeReturning(again));
+      Log(covers.back());
+    } catch (const EngineError& error) {
+      // What came after was not measured, so no target is judged.
+      for (std::vector<Latency>* waits : {&panels, &levels, &covers})
+        waits->push_back({.name = "the rest", .fault = fmt::format("the run stopped: {}", error.what())});
     }
-    // The same saves, started again.
-    fs::remove(folder / "orders");
-    TappedGame again(folder);
-    covers.push_back(TimeReturning(again));
-    Log(covers.back());
-  } catch (const EngineError& error) {
-    // What came after was not measured, so no target is judged.
-    for (std::vector<Latency>* waits : {&panels, &levels, &covers})
-      waits->push_back({.name = "the rest", .fault = fmt::format("the run stopped: {}", error.what())});
+    if (!tall) continue;
+    for (auto [waits, from] : {std::pair(&levels, measured[0]), std::pair(&covers, measured[1])}) {
+      for (Latency& wait : *waits | std::views::drop(from))
+        wait.name += fmt::format(", {}x{}", kTallWidth, kTallHeight);
+    }
   }
   fs::remove_all(folder);
   const Score fromRelease = [](const Latency& wait) { return std::pair(wait.frames, wait.milliseconds); };
@@ -868,8 +950,9 @@ void MeasureTaps() {
              "dark as the covers on either side");
   PrintWorst(
       covers, "bare at launch and leaving", bare, 0, 0,
-      "frames from a start onto the welcome back, and from the exit dialog to the restaurant at rest, less "
-      "than half as dark as the covers on either side");
+      "frames from a start onto the welcome back, from the exit dialog to the restaurant at rest, and from a "
+      "level's no-moves panel through its fail panel to the restaurant, less than half as dark as the covers "
+      "on either side");
   const std::string tried =
       fmt::format("{} taps on a close button as its panel fades in, {} unclear{}", fading.tries,
                   fading.unclear, fading.fault.empty() ? "" : "; NOT MEASURED: " + fading.fault);

@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
       simmer::ShowFirstFrame(argv[2]);
     } else if (argc == 3 && std::string_view(argv[1]) == simmer::kTourOption) {
       simmer::TourInWindow(argv[2]);
-    } else if (argc == 4 && std::string_view(argv[1]) == simmer::kTapsOption) {
-      simmer::PlayForTaps(argv[2], argv[3]);
+    } else if (const std::string_view option = argc == 4 ? argv[1] : "";
+               option == simmer::kTapsOption || option == simmer::kTallTapsOption) {
+      simmer::PlayForTaps(argv[2], argv[3], option == simmer::kTallTapsOption);
     } else if (simmer::AsksForHelp({argv + 1, argv + argc})) {
       fmt::print("{}", simmer::Usage());
     } else {
