@@ -725,11 +725,12 @@ std::string PlayUntil(TappedGame& game, std::string_view end, bool poor) {
 }
 
 /// The level played through X to its win and the win panel, then 下一关 tapped: the frames from its release
-/// to the next level's first frame that takes taps.
+/// to the next level's first frame that takes taps, and those between the covers from the win's envelope on.
 Latency TimeNextLevel(TappedGame& game) {
   Latency wait{"下一关"};
   if (std::string why = PlayUntil(game, "HB_OpenPanel", false); !why.empty())
     return wait.fault = "the level was not won: " + why, wait;
+  const std::size_t won = game.Frames().size() - 1;
   // The envelope opened, and its money collected.
   for (const auto& [button, panel] : {std::pair("HB_OpenPanel/Btn_Open_Button", "HB_Infopanel"),
                                       std::pair("HB_Infopanel/Btn_Collect_Button", "Gamepanel_win_pb")}) {
@@ -752,7 +753,7 @@ Latency TimeNextLevel(TappedGame& game) {
   Count(frames, ready, tap.releaseHanded, tap.release, wait.frames, wait.milliseconds);
   Count(frames, ready, tap.pressHanded, tap.press, wait.framesFromPress, wait.millisecondsFromPress);
   wait.blackFrames = static_cast<int>(std::count_if(frames.begin() + tap.before, frames.end(), IsBlack));
-  wait.bareFrames = BareFrames(frames, tap.before + 1, frames.size());
+  wait.bareFrames = BareFrames(frames, won, frames.size());
   return wait;
 }
 
@@ -944,10 +945,11 @@ void MeasureTaps() {
   PrintWorst(levels, "black frames", black, kBlackTarget, kBlackTarget,
              "from 闯关 to the level's first frame that takes taps");
   const Score bare = [](const Latency& wait) { return std::pair(wait.bareFrames, wait.milliseconds); };
-  PrintWorst(levels, "bare between covers", bare, 0, 0,
-             "frames from 闯关 or 下一关 to the level's taps (through its intro and first-play hint) less "
-             "than half as "
-             "dark as the covers on either side");
+  PrintWorst(
+      levels, "bare between covers", bare, 0, 0,
+      "frames from 闯关, and from a win's envelope through its money, the win panel and 下一关, to the "
+      "level's taps (through its intro and first-play hint) less than half as dark as the covers on "
+      "either side");
   PrintWorst(
       covers, "bare at launch and leaving", bare, 0, 0,
       "frames from a start onto the welcome back, from the exit dialog to the restaurant at rest, and from a "
