@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/MonoSingleton.h"
 #include "level/LevelTest.h"
+#include "level/wheel/PassLevlTabelMgr.h"
 #include "restaurant/GameControlMgr.h"
 #include "restaurant/GameDate.h"
 #include "restaurant/MainGameMgr.h"
@@ -322,6 +323,16 @@ TEST_F(PanelsAsSeen, OneCoverLeadsToTheNextWithoutTheBareSceneBetween) {
     walk("no moves to the fail panel", "Gamepanel_noStep/exitBtn_Button", "", 1);
     Run("until Gamepanel_faild\nwait 1");
     walk("the fail panel to the restaurant", "Gamepanel_faild/exitBtn_Button", "", 2);
+
+    // A win that completes a round of wins goes through the prize wheel to the next level.
+    PassLevlTabelMgr::Instance().SetPassLevel(PassLevlTabelMgr::PassLevelMax - 1);
+    playOneMove(2, "HB_OpenPanel");
+    Run("tap Btn_Open_Button\nanswer AndroidHelper AdCompleteCallback 1\nuntil HB_Infopanel\nwait 1\n"
+        "tap Btn_Collect_Button\nuntil Gamepanel_win_pb\nwait 1");
+    walk("the win panel to the wheel", "Gamepanel_win_pb/GotoLotteryBtn", "", 2);
+    walk("the wheel's spin to its prize", "Gamepanel_tabel_pb/ClickBtn", "", 8);
+    walk("the prize back to the wheel", "LotteryRewardPanel/GetBtn", "", 3);
+    walk("the wheel to the next level's intro", "Gamepanel_tabel_pb/CloseBtn", "", 3);
     game.afterFrame = nullptr;
     game.Quit();
   }
