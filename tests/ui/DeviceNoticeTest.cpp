@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kDiskFull = "磁盘已满，游戏进度暂未保存，腾出空间后会自动保存";
 constexpr const char* kAllClear = "存档恢复正常，本次游戏的进度都已保存";
+constexpr const char* kUnreadable = "部分存档已损坏，已另行保留，这部分进度从头开始";
 
 class DeviceNoticeTest : public GameTest {
  protected:
@@ -80,6 +81,29 @@ TEST_F(DeviceNoticeTest, AFlappingDiskIsSaidOnceAndItsAllClearOnceWritingHolds) 
   EXPECT_EQ(Run("record BaseData_Key"), played);
   Run("until_scene MainGame\nwait 1");
   EXPECT_EQ(Notice(), "");
+}
+
+// A record that cannot be read starts afresh, and is kept aside in the saves. That is said once, whether it
+// is found as the game comes in or later, when what keeps it first reads it.
+TEST_F(DeviceNoticeTest, RecordsThatCannotBeReadAreSaidOnce) {
+  for (const bool atLaunch : {true, false}) {
+    said.clear();
+    if (atLaunch) Disk().entries["BaseData_Key"] = R"({"PlayingLevel":)";
+    Launch();
+    Run("until_scene MainGame\nwait 0.1");
+    Watch(9);
+    if (!atLaunch) {
+      EXPECT_EQ(said, std::vector<std::string>{});
+      for (const char* key : {"Later_Key", "Later_Key_2"}) {
+        simmer::Saves().SaveRaw(key, "[1,");
+        EXPECT_FALSE(simmer::Saves().Load<Json>(key));
+      }
+    }
+    Run("until_scene GameScene\nready");
+    Watch(9);
+    EXPECT_EQ(said, std::vector<std::string>{kUnreadable}) << atLaunch;
+    game.Quit();
+  }
 }
 
 // What the quit cannot write is lost, and said; what was written before the disk filled is kept.

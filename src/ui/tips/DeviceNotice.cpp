@@ -23,6 +23,7 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kSoundAfterSeconds = 30;
 
 constexpr const char* kAllClear = "存档恢复正常，本次游戏的进度都已保存";
+constexpr const char* kUnreadable = "部分存档已损坏，已另行保留，这部分进度从头开始";
 /// Each scene with controls at its foot keeps a room above them, which no control uses at any size.
 constexpr const char* kRoom = "DeviceNoticeRoom";
 
@@ -54,6 +55,11 @@ void DeviceNotice::Begin() {
     if (!line.empty()) Say(line, kStandSeconds);
   }
   if (unkept.empty()) OnTrouble(trouble);
+  // A record may be found unreadable as the game comes in, or later, when what keeps it first reads it.
+  Saves().Unreadable().Subscribe(*this, [this](int records) {
+    if (records > 0 && !unreadableTold_) Say(kUnreadable, kStandSeconds);
+    unreadableTold_ |= records > 0;
+  });
   Scenes().OnSceneLoaded.Subscribe(*this, [this](const std::string&) { OnSceneLoaded(); });
   Saves().Trouble().OnChange(*this, [this](WriteTrouble now) { OnTrouble(now); });
 }

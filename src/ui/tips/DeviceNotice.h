@@ -11,7 +11,8 @@ namespace simmer {
 enum class WriteTrouble;
 
 /// Says at the foot of the interface's canvas what the machine keeps from the game: saves that were found
-/// damaged, that will not be kept, or that cannot be written for now, and sound that cannot be heard.
+/// damaged, records that could not be read, saves that will not be kept or cannot be written for now, and
+/// sound that cannot be heard.
 void ShowDeviceNotice();
 
 /// The notice's node. Each thing is said once: as the game comes in, or as it befalls the run. A trouble
@@ -33,6 +34,7 @@ class DeviceNotice : public Component {
   /// The lines of the trouble told since the last all-clear.
   std::set<std::string> told_;
   std::string standing_;
+  bool unreadableTold_ = false;
   Job allClear_;
   Job fade_;
   /// Where the prefab puts it, for scenes that keep no room.
