@@ -120,7 +120,7 @@ TEST(SaveFolderTest, TheGameShowsTheProgressAndSaysThatTheRunIsNotKept) {
   EXPECT_THAT(Run("text DeviceNotice"),
               testing::HasSubstr("存档无法写入（没有写入权限），本次游戏进度不会保存"));
   EXPECT_EQ(Run("visible DeviceNotice"), "true");
-  // It then leaves the controls at the foot of the screen clear, until the next scene comes in.
+  // It is said once, as the game comes in, and then fades.
   Run("wait 9");
   EXPECT_EQ(Run("visible DeviceNotice"), "false");
   Run("ready");

@@ -11,10 +11,13 @@ class MemoryDatabase : public Database {
   Entries ReadAll() override { return entries; }
   void Write(const Changes& changes) override;
   std::string WhyNotKept() const override { return whyNotKept; }
+  std::string WhatBefell() const override { return befell; }
 
   Entries entries;
   /// Said to the player; empty in tests, which stand for saves that last.
   std::string whyNotKept;
+  /// Said to the player once, as the game comes in; tests set it for saves found damaged.
+  std::string befell;
   /// While set, every write fails.
   bool full = false;
 };

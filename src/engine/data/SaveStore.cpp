@@ -68,6 +68,7 @@ WriteTrouble SaveStore::Write() {
 void SaveStore::SetAside(std::string_view key) {
   Log("The saved record {} cannot be read. It is kept as {}.", key, KeepCopy(key));
   Delete(key);
+  unreadable_.Set(unreadable_.Get() + 1);
 }
 
 void SaveStore::StoreIfMended(std::string_view key, const Json& read, const Json& mended) {

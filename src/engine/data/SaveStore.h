@@ -72,6 +72,8 @@ class SaveStore {
   std::string WhyNotKept() const { return database_.WhyNotKept(); }
   /// Empty unless something befell the saves as they were opened; otherwise what, in the player's words.
   std::string WhatBefell() const { return database_.WhatBefell(); }
+  /// How many records of this run could not be read, and so started afresh.
+  const Observable<int>& Unreadable() const { return unreadable_; }
 
  private:
   /// Writes what is uncommitted, or keeps it and returns why not.
@@ -85,6 +87,7 @@ class SaveStore {
   Database::Entries entries_;
   Database::Changes uncommitted_;
   Observable<WriteTrouble> trouble_ = WriteTrouble::None;
+  Observable<int> unreadable_ = 0;
   std::string lastFailure_;
 };
 
