@@ -139,6 +139,19 @@ TEST_P(MyWalletBackgroundTest, WaitsBehindTheWithdrawalWhoseVideoPlays) {
 INSTANTIATE_TEST_SUITE_P(, MyWalletBackgroundTest, ValuesIn(kBackgrounds),
                          [](const auto& test) { return test.param.name; });
 
+// The records, tapped on the wallet while its video loads, are asked for once the withdrawal has gone out.
+TEST_F(MyWalletTest, RecordsTappedDuringTheVideoWaitForTheWithdrawal) {
+  Open(10, 6);
+  Run("tap TXBtn\n" + kNeedsVideo +
+      "wait 0.5\ntap TXJLBtn\nwait 0.5\ntap WithdrawRecordUI/btnClose\nwait 20");
+  EXPECT_THAT(Run("calls"), Not(HasSubstr("History")));
+  Run(kVideo + "1\nwait 0.1");
+  Exchange{.answers = {kLogin, kPaid}}.PlayOn(game);
+  EXPECT_EQ(Toasts(), "提现成功");
+  EXPECT_FLOAT_EQ(Balance(), 9.7f);
+  EXPECT_THAT(Run("calls"), ContainsRegex(R"(\["wxTixian","small_1"\].*\["WeixinTixianHistory"\])"));
+}
+
 // Another withdrawal tapped while the tier waits for its video is refused in words, and a video that never
 // ends frees the line within its bound, with one word to the player.
 TEST_F(MyWalletTest, TheLineIsKeptForTheVideoAndNoLonger) {
