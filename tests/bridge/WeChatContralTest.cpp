@@ -225,6 +225,38 @@ TEST_F(WeChatContralTest, TheLineHasABound) {
   EXPECT_EQ(host.TakeCalls(), "[]");
 }
 
+// The line kept for a withdrawal from its tap until it goes out: what the game asks by itself meanwhile waits
+// behind it, another withdrawal is refused for as long as that may take, and a hold that is not used ends at
+// its bound.
+TEST_F(WeChatContralTest, ALineKeptForAWithdrawalLetsNothingElseTakeIt) {
+  constexpr float kHold = 5;
+  StartAccount("1");
+  Line& line = Line::Instance();
+  const int hold = line.Hold(kHold);
+  EXPECT_EQ(line.Hold(kHold), 0) << "one hold at a time";
+  Account().Init();
+  Withdraw("other");
+  EXPECT_EQ(TakeHeard(), Texts{fmt::format("refused {}", kHold + Line::kTurnSeconds)});
+  Wait(kHold - 1);
+  EXPECT_EQ(host.TakeCalls(), "[]");
+  Account().Withdraw("day7", Note("day7="), {.sent = Note("sent"), .lineHold = hold});
+  EXPECT_EQ(host.TakeCalls(), kSent);
+  Succeed("1");
+  EXPECT_EQ(TakeHeard(), (Texts{"sent", "day7=1"}));
+  EXPECT_EQ(host.TakeCalls(), R"([["CleanHbCoin"]])");
+  line.Release(hold);
+  Succeed();
+  Succeed("1");
+  EXPECT_EQ(host.TakeCalls(), R"([["IsWXLogin"]])");
+
+  line.Hold(kHold);
+  Account().GetHistory();
+  Wait(kHold - 0.1);
+  EXPECT_EQ(host.TakeCalls(), "[]");
+  Wait(0.2);
+  EXPECT_EQ(host.TakeCalls(), R"([["wxTixianHistory"]])");
+}
+
 TEST_F(WeChatContralTest, TheLineWaitsOnlyInTheForeground) {
   StartAccount("1");
   Withdraw();

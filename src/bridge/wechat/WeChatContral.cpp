@@ -159,7 +159,7 @@ void WeChatContral::FinishLogin(Text answer, const std::function<void(bool)>& ca
 // Each withdrawal goes out at the player's tap, or not at all: nothing waits to go out later by itself.
 void WeChatContral::Withdraw(Text key, Callback2 callback, WithdrawalNotices notices) {
   if (!AndroidApiExtension::IsAndroid()) return RunAction(callback, "1");
-  if (const int seconds = WeChat_AndroidHelps::Instance().SecondsUntilFree())
+  if (const int seconds = WeChat_AndroidHelps::Instance().SecondsUntilFree(notices.lineHold))
     return RefuseWhileBusy(seconds, callback, notices);
   AllowInterstitials(false);
   mWexinIsLogin.Get() ? SendWithdrawal(key, callback, notices) : LoginAndWithdraw(key, callback, notices);

@@ -39,12 +39,15 @@ class WeChatContral : public Singlton<WeChatContral> {
     /// Its request, or the login before it, was given up without an answer. Without this, `callback` hears
     /// "".
     Callback unanswered;
+    /// The hold that has kept the line for it since the player's tap (WeChat_AndroidHelps::Hold), if any.
+    int lineHold = 0;
   };
 
   /// Logs in if need be. Answers once: "1" when paid (at once off Android), else the service's failure text
   /// (read it with HasWithdrawCode), or "" when the login failed. While the line to the host is busy it sends
   /// nothing, and says so.
-  void Withdraw(const std::string& key, Callback2 callback, WithdrawalNotices notices = {});
+  void Withdraw(const std::string& key, Callback2 callback, WithdrawalNotices notices);
+  void Withdraw(const std::string& key, Callback2 callback) { Withdraw(key, std::move(callback), {}); }
   void PushCoins(const std::string& key, float speed, int maxLv, std::function<void(bool)> callback);
   /// Raises OnClear and OnAddWithdraw for the server's history, then runs `callback`.
   void GetHistory(Callback callback = {});

@@ -45,23 +45,51 @@ void WeChat_AndroidHelps::Request(const std::string& method, const HostArguments
   DropStale();
 }
 
-int WeChat_AndroidHelps::SecondsUntilFree() const {
+int WeChat_AndroidHelps::SecondsUntilFree(int hold) const {
   double end = GameTime();
   if (state_ == State::Out) end = sentAt_ + kTurnSeconds;
   if (state_ == State::Quiet) end = quietEnd_;
+  const auto seconds = [&end] { return static_cast<int>(std::ceil(std::max(end - GameTime(), 0.0))); };
+  // What waits, waits behind the request that the line is kept for.
+  if (held_ != 0 && held_ == hold) return seconds();
+  // That request goes out by the hold's end, or not at all, and takes a turn.
+  if (held_ != 0) end = std::max(end, holdEnd_) + kTurnSeconds;
   // Each that waits goes out at the latest when the line frees, or is dropped.
   for (const Waiting& waiting : waiting_) {
     if (end <= waiting.askedAt + kTurnSeconds) end += kTurnSeconds;
   }
-  return static_cast<int>(std::ceil(std::max(end - GameTime(), 0.0)));
+  return seconds();
 }
 
-void WeChat_AndroidHelps::SendNow(Step step) { Send(std::move(step)); }
+int WeChat_AndroidHelps::Hold(float seconds) {
+  if (SecondsUntilFree() > 0) return 0;
+  held_ = ++holds_;
+  holdEnd_ = GameTime() + seconds;
+  holdTimer_ = After(seconds, [this, hold = held_] { Release(hold); });
+  return held_;
+}
+
+void WeChat_AndroidHelps::Release(int hold) {
+  if (hold == 0 || hold != held_) return;
+  EndHold();
+  Next();
+}
+
+void WeChat_AndroidHelps::EndHold() {
+  held_ = 0;
+  holdTimer_.Stop();
+}
+
+// Only the request that the line is kept for gets past the player's check while it is kept.
+void WeChat_AndroidHelps::SendNow(Step step) {
+  EndHold();
+  Send(std::move(step));
+}
 
 void WeChat_AndroidHelps::SendAfter(const std::string& answer, Step step) { Send(std::move(step), answer); }
 
 void WeChat_AndroidHelps::Next() {
-  while (state_ == State::Free && !waiting_.empty()) {
+  while (state_ == State::Free && held_ == 0 && !waiting_.empty()) {
     Step step = std::move(waiting_.front().step);
     waiting_.pop_front();
     Send(std::move(step));

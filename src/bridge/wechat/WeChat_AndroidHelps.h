@@ -42,9 +42,15 @@ class WeChat_AndroidHelps : public Singlton<WeChat_AndroidHelps>, public WeChatR
   void Request(const std::string& method, const HostArguments& arguments, Callback2 success,
                Callback2 failure);
 
-  /// The whole seconds after which the line is free at the latest, or 0 when a request may go out now.
-  int SecondsUntilFree() const;
-  /// Sends a request of the player's at once, when the line is free; it must not wait.
+  /// The whole seconds after which the line is free at the latest, or 0 when a request may go out now: for
+  /// the request that the line is kept for, when `hold` is its hold.
+  int SecondsUntilFree(int hold = 0) const;
+  /// Keeps the free line for a request of the player's that must wait for something else first, as a video:
+  /// what is asked meanwhile waits behind it, and a request of the player's is refused. It ends when a
+  /// request is sent now, on Release, or after `seconds`. Gives the hold, or 0 when the line is busy.
+  int Hold(float seconds);
+  void Release(int hold);
+  /// Sends a request of the player's at once, when the line is free or kept for it; it must not wait.
   void SendNow(Step step);
   /// Sends the next step of a chain from within the answer to the step before, whose `answer` is then no
   /// answer to this one: a host that repeats it cannot be heard as answering this step.
@@ -73,6 +79,7 @@ class WeChat_AndroidHelps : public Singlton<WeChat_AndroidHelps>, public WeChatR
   void Next();
   /// Drops what has waited for its whole bound, and watches for the next one that will have.
   void DropStale();
+  void EndHold();
 
   State state_ = State::Free;
   std::optional<Step> out_;
@@ -83,6 +90,11 @@ class WeChat_AndroidHelps : public Singlton<WeChat_AndroidHelps>, public WeChatR
   std::deque<Waiting> waiting_;
   Job timer_;
   Job staleWatch_;
+  /// The hold that keeps the line, or 0, and when it ends at the latest.
+  int held_ = 0;
+  int holds_ = 0;
+  double holdEnd_ = 0;
+  Job holdTimer_;
 };
 
 }  // namespace simmer

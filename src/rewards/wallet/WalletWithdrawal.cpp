@@ -25,6 +25,8 @@ constexpr float kVideoTier = 0.3f;
 // A later request of the same kind takes over the host's answer, so neither wait can be endless.
 constexpr float kQueryPatience = 10;
 constexpr float kVideoPatience = 90;
+/// The line to the host is kept for the withdrawal through both waits, which are counted frame by frame.
+constexpr float kHoldSeconds = kQueryPatience + kVideoPatience + 1;
 
 void Toast(std::string_view text) { ShowPublicTip::Instance().Show(text); }
 
@@ -77,9 +79,10 @@ void Settle(const WithdrawAnswer& answer, float amount, const WalletWithdrawal::
   answer.ShowPopup(amount);
 }
 
-void Send(float amount, const WalletWithdrawal::Report& callstate) {
+void Send(float amount, const WalletWithdrawal::Report& callstate, int lineHold = 0) {
   const std::string key = MywalletDataMgr::Instance().GetInfo(amount)->GetKey();
-  RequestWithdrawal(key, [=](const WithdrawAnswer& answer) { Settle(answer, amount, callstate); });
+  RequestWithdrawal(
+      key, [=](const WithdrawAnswer& answer) { Settle(answer, amount, callstate); }, {}, lineHold);
 }
 
 }  // namespace
@@ -87,14 +90,15 @@ void Send(float amount, const WalletWithdrawal::Report& callstate) {
 void WalletWithdrawal::Attempt(float amount, Report callstate) {
   const Config_Big* tier = MywallMgr::Instance().RowOf(amount);
   if (!tier || !CheckConditions(*tier)) return callstate(false, 0);
-  // While the line to the host is busy the withdrawal is refused at once, before any video is asked for.
-  const bool busy =
-      AndroidApiExtension::IsAndroid() && WeChat_AndroidHelps::Instance().SecondsUntilFree() > 0;
-  if (amount != kVideoTier || busy) return Send(amount, callstate);
-  StartRoutine(SendAfterVideo(amount, std::move(callstate)));
+  if (amount != kVideoTier) return Send(amount, callstate);
+  // The line is kept from the tap until the withdrawal goes out, so that nothing the game asks by itself
+  // meanwhile takes it. While it is busy the withdrawal is refused at once, before any video is asked for.
+  const int hold = WeChat_AndroidHelps::Instance().Hold(kHoldSeconds);
+  if (hold == 0) return Send(amount, callstate);
+  StartRoutine(SendAfterVideo(amount, std::move(callstate), hold));
 }
 
-Routine WalletWithdrawal::SendAfterVideo(float amount, Report callstate) {
+Routine WalletWithdrawal::SendAfterVideo(float amount, Report callstate, int lineHold) {
   // Shared with the callbacks, which may come after the wait is over.
   const auto needsVideo = std::make_shared<std::optional<bool>>();
   const auto mayGoOn = std::make_shared<std::optional<bool>>();
@@ -102,7 +106,6 @@ Routine WalletWithdrawal::SendAfterVideo(float amount, Report callstate) {
   ModelAndroidCallEvent::GetExtraParams("tx_video",
                                         [=](const std::string& answer) { *needsVideo = answer == "1"; });
   for (float waited = 0; !*needsVideo && waited < kQueryPatience; waited += DeltaTime()) co_await NextFrame();
-  if (*needsVideo == false) co_return Send(amount, callstate);
 
   if (*needsVideo == true) {
     // The withdrawal waits for it, whatever becomes of the wallet.
@@ -110,9 +113,14 @@ Routine WalletWithdrawal::SendAfterVideo(float amount, Report callstate) {
         Placement::Unowned("tx_video"), [=] { *mayGoOn = true; }, [=] { *mayGoOn = false; });
     for (float waited = 0; !*mayGoOn && waited < kVideoPatience; waited += DeltaTime()) co_await NextFrame();
   }
-  if (*mayGoOn == true) co_return Send(amount, callstate);
-  Toast("提现失败");
-  callstate(false, 0);
+  if (*needsVideo == false || *mayGoOn == true) {
+    Send(amount, callstate, lineHold);
+  } else {
+    Toast("提现失败");
+    callstate(false, 0);
+  }
+  // A withdrawal that has gone out has ended the hold already.
+  WeChat_AndroidHelps::Instance().Release(lineHold);
 }
 
 }  // namespace simmer

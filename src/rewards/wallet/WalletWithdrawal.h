@@ -15,7 +15,7 @@ class WalletWithdrawal : public Singlton<WalletWithdrawal> {
   void Attempt(float amount, Report callstate);
 
  private:
-  Routine SendAfterVideo(float amount, Report callstate);
+  Routine SendAfterVideo(float amount, Report callstate, int lineHold);
 };
 
 }  // namespace simmer

@@ -52,11 +52,12 @@ void WithdrawAnswer::ShowPopup(float yuan) const {
 }
 
 void RequestWithdrawal(const std::string& key, std::function<void(const WithdrawAnswer&)> onAnswer,
-                       std::function<void()> onSent) {
+                       std::function<void()> onSent, int lineHold) {
   WeChatContral::WithdrawalNotices notices{
       .refused = [onAnswer](int) { onAnswer(WithdrawAnswer(Kind::Busy)); },
       .sent = std::move(onSent),
       .unanswered = [onAnswer] { onAnswer(WithdrawAnswer(Kind::NoAnswer)); },
+      .lineHold = lineHold,
   };
   WeChatContral::Instance().Withdraw(
       key, [onAnswer](const std::string& text) { onAnswer(WithdrawAnswer(text)); }, std::move(notices));

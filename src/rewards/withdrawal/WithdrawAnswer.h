@@ -31,8 +31,9 @@ class WithdrawAnswer {
 
 /// Sends the withdraw key, after a login if one is needed; while the line to the host is busy, sends nothing
 /// and tells the player for how long. `onAnswer` runs exactly once: with the answer, NoAnswer when the host
-/// was silent, or Busy. `onSent` runs when the request has gone to the host.
+/// was silent, or Busy. `onSent` runs when the request has gone to the host. `lineHold` is the hold that has
+/// kept the line for it since the tap, if any.
 void RequestWithdrawal(const std::string& key, std::function<void(const WithdrawAnswer&)> onAnswer,
-                       std::function<void()> onSent = {});
+                       std::function<void()> onSent = {}, int lineHold = 0);
 
 }  // namespace simmer

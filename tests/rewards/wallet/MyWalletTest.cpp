@@ -1,7 +1,9 @@
 #include "WalletTest.h"
 #include "bridge/PBGameDataMgr.h"
+#include "bridge/wechat/WeChatContral.h"
 #include "engine/net/WebBrowser.h"
 #include "rewards/wallet/MyWallet.h"
+#include "rewards/wallet/WalletWithdrawal.h"
 #include "rewards/withdrawal/BadHost.h"
 #include "rewards/withdrawal/HostExchanges.h"
 #include "rewards/withdrawal/WithdrawRecordUI.h"
@@ -62,19 +64,20 @@ TEST_P(MyWalletAnswerTest, IsBookedOnTheTierThatWasSent) {
 
 INSTANTIATE_TEST_SUITE_P(, MyWalletAnswerTest, ValuesIn(kExchanges), ExchangeName);
 
+const std::string kNeedsVideo = "answer AndroidHelper IntAdExtraParamsCallback 1\n";
+const std::string kVideo = "answer AndroidHelper AdCompleteCallback ";
+
 TEST_F(MyWalletTest, TheSmallestTierMayAskForAVideoAndNeverLeavesTheButtonDead) {
   Open(10, 6);
-  const std::string needsVideo = "answer AndroidHelper IntAdExtraParamsCallback 1\n";
-  const std::string video = "answer AndroidHelper AdCompleteCallback ";
   for (const std::string& letDown :
-       {needsVideo + video + "0", needsVideo + "wait 91", std::string("wait 11")}) {
+       {kNeedsVideo + kVideo + "0", kNeedsVideo + "wait 91", std::string("wait 11")}) {
     Run("tap TXBtn\n" + letDown + "\nwait 0.1");
     EXPECT_TRUE(CanWithdraw()) << letDown;
     EXPECT_THAT(Run("calls"), AllOf(HasSubstr(R"(["GetExtraParams","tx_video"])"), Not(HasSubstr("wx"))));
   }
 
   GameDate::Instance().Data().CompleteVideos = 2;
-  Run("tap TXBtn\n" + needsVideo + "wait 0.1\n" + video + "1\nwait 0.1");
+  Run("tap TXBtn\n" + kNeedsVideo + "wait 0.1\n" + kVideo + "1\nwait 0.1");
   Exchange{.answers = {kLogin, kPaid}}.PlayOn(game);
   EXPECT_THAT(Run("calls"), AllOf(HasSubstr(R"(["wxTixian","small_1"])"), HasSubstr("tx0.3_get"),
                                   HasSubstr(R"(["EventTo5",1],["EventTo5",3])")));
@@ -83,6 +86,95 @@ TEST_F(MyWalletTest, TheSmallestTierMayAskForAVideoAndNeverLeavesTheButtonDead) 
   Run("wait 0.5\ntap WithdrawSucceedUI/btnClose1\nwait 0.5\ntap Tier1/ClickBtn");
   EXPECT_FALSE(MyWallet::BeClickBtn().Get()) << "a spent tier cannot be selected";
   EXPECT_EQ(Scenes().At("Tier1/Ban").Group().alpha, 1);
+}
+
+/// How the host answers the start-up's clearing of the server's coins, a request that the game makes by
+/// itself.
+struct Background {
+  std::string name;
+  /// Played once it has gone out.
+  std::string host;
+};
+
+const std::string kCleared = "answer WeChat_AndroidHelps OnCompleteCallback cleared\n";
+const Background kBackgrounds[] = {
+    {"Once", kCleared + "wait 0.6\nanswer WeChat_AndroidHelps OnCompleteCallback 1"},
+    {"Twice",
+     kCleared + "wait 0.1\n" + kCleared + "wait 0.6\nanswer WeChat_AndroidHelps OnCompleteCallback 1"},
+    {"Late", "wait 100\n" + kCleared},
+    {"Never", ""},
+};
+
+void PrintTo(const Background& background, std::ostream* out) { *out << background.name; }
+
+class MyWalletBackgroundTest : public MyWalletTest, public WithParamInterface<Background> {};
+
+// A request that the game makes by itself while the tier's video plays waits until the withdrawal has gone
+// out: the player who watched the video is not refused for it, and whatever the host makes of that request
+// books nothing.
+TEST_P(MyWalletBackgroundTest, WaitsBehindTheWithdrawalWhoseVideoPlays) {
+  Open(10, 6);
+  Run("tap TXBtn\n" + kNeedsVideo + "wait 0.1");
+  // As a main screen that starts meanwhile asks.
+  WeChatContral::Instance().Init();
+  Run("wait 30");
+  EXPECT_THAT(Run("calls"), Not(HasSubstr("CleanHbCoin")));
+
+  Run(kVideo + "1\nwait 0.1");
+  EXPECT_EQ(Toasts(), "");
+  Exchange{.answers = {kLogin, kPaid}}.PlayOn(game);
+  EXPECT_EQ(Toasts(), "提现成功");
+  EXPECT_FLOAT_EQ(Balance(), 9.7f);
+  EXPECT_THAT(Run("calls"), ContainsRegex(R"(\["wxLogin"\],\["wxTixian","small_1"\].*\["CleanHbCoin"\])"));
+
+  Run(GetParam().host + "\nwait " + std::to_string(WeChat_AndroidHelps::kTurnSeconds));
+  EXPECT_FLOAT_EQ(Balance(), 9.7f);
+  EXPECT_EQ(Uses(0.3f), 0);
+  Run("tap WithdrawSucceedUI/btnClose1\nwait 0.5\ntap Tier2/ClickBtn\ntap TXBtn\nwait 0.1");
+  EXPECT_THAT(Run("calls"), HasSubstr(R"(["wxTixian","daily_1"])"));
+  Run("answer WeChat_AndroidHelps " + kPaid + "\nwait 0.6");
+  EXPECT_FLOAT_EQ(Balance(), 7.7f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MyWalletBackgroundTest, ValuesIn(kBackgrounds),
+                         [](const auto& test) { return test.param.name; });
+
+// The records, tapped on the wallet while its video loads, are asked for once the withdrawal has gone out.
+TEST_F(MyWalletTest, RecordsTappedDuringTheVideoWaitForTheWithdrawal) {
+  Open(10, 6);
+  Run("tap TXBtn\n" + kNeedsVideo +
+      "wait 0.5\ntap TXJLBtn\nwait 0.5\ntap WithdrawRecordUI/btnClose\nwait 20");
+  EXPECT_THAT(Run("calls"), Not(HasSubstr("History")));
+  Run(kVideo + "1\nwait 0.1");
+  Exchange{.answers = {kLogin, kPaid}}.PlayOn(game);
+  EXPECT_EQ(Toasts(), "提现成功");
+  EXPECT_FLOAT_EQ(Balance(), 9.7f);
+  EXPECT_THAT(Run("calls"), ContainsRegex(R"(\["wxTixian","small_1"\].*\["WeixinTixianHistory"\])"));
+}
+
+// Another withdrawal tapped while the tier waits for its video is refused in words, and a video that never
+// ends frees the line within its bound, with one word to the player.
+TEST_F(MyWalletTest, TheLineIsKeptForTheVideoAndNoLonger) {
+  Open(10, 6);
+  Run("tap TXBtn\n" + kNeedsVideo + "wait 0.1");
+  std::vector<bool> reports;
+  WalletWithdrawal::Instance().Attempt(2, [&](bool success, float) { reports.push_back(success); });
+  EXPECT_THAT(Toasts(), MatchesRegex("微信尚未回复上一个请求，[0-9]+秒内可再次提现"));
+  EXPECT_THAT(reports, ElementsAre(false));
+  WeChatContral::Instance().Init();
+  EXPECT_THAT(Run("calls"), Not(HasSubstr("wx")));
+
+  Run("wait 3");
+  EXPECT_EQ(Toasts(), "");
+  Run("wait 86");
+  EXPECT_EQ(Toasts(), "");
+  Run("wait 1.5");
+  EXPECT_EQ(Toasts(), "提现失败");
+  EXPECT_TRUE(CanWithdraw());
+  EXPECT_EQ(Run("calls"), R"([["CleanHbCoin"]])");
+  Run(kVideo + "1\nwait 1");
+  EXPECT_EQ(Run("calls"), "[]") << "a video that ends late sends nothing";
+  EXPECT_EQ(Uses(0.3f), 1);
 }
 
 /// Its tiers in turn, with and without a video first, and its records, against a bad host.
