@@ -23,11 +23,13 @@
 #include "drive/Screen.h"
 #include "engine/core/Error.h"
 #include "engine/data/Json.h"
+#include "engine/data/Preferences.h"
 #include "engine/data/SaveStore.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Compositor.h"
 #include "foundation/MonoSingleton.h"
+#include "level/wheel/PassLevlTabelMgr.h"
 #include "platform/SaveFolder.h"
 #include "restaurant/offline/OutlineMgr.h"
 #include "screens/guide/PlayGuidePanel.h"
@@ -65,6 +67,8 @@ constexpr double kBlackTarget = 1;
 constexpr int kMostMoves = 60;
 /// Where the restaurant keeps when it was left.
 constexpr std::string_view kOfflineKey = "OUTLINT_DATA";
+/// Where the prize wheel counts the wins since it was last turned.
+constexpr std::string_view kWinsKey = "PassLevlTabelMgr";
 
 Clock::time_point After(double seconds) {
   return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -293,6 +297,9 @@ void PlayForTaps(const fs::path& saveFolder, const fs::path& orders, bool tall) 
       left->ExitTime = left->ExitTime.AddDays(-1);
       saves.Save(kOfflineKey, *left);
     }
+    // The tall window's new game: its first win is the last of a round, and goes through the prize wheel.
+    if (Preferences prefs(saves); tall && !prefs.HasKey(kWinsKey))
+      prefs.SetInt(kWinsKey, PassLevlTabelMgr::PassLevelMax - 1);
   }
   Watch watch(orders, tall);
   watching = &watch;
@@ -724,28 +731,58 @@ std::string PlayUntil(TappedGame& game, std::string_view end, bool poor) {
   return "";
 }
 
+/// Where a button is once it can be tapped, looked at for a second first, as a player would; why not, if it
+/// could not be tapped within the bound.
+std::optional<std::pair<int, int>> AwaitButton(TappedGame& game, const std::string& button,
+                                               std::string& why) {
+  game.Await(1, [](const Frame&) { return false; });
+  const auto deadline = After(kShowBound);
+  std::optional<std::pair<int, int>> point;
+  while (!(point = game.Where(button, &why)) && Clock::now() < deadline) game.NextFrame();
+  if (!point) why = fmt::format("{} cannot be tapped: {}", button, why);
+  return point;
+}
+
+/// Taps each button and waits for its panel to show; why not, if one did not.
+std::string TapOnTo(TappedGame& game, std::initializer_list<std::pair<std::string, std::string_view>> steps) {
+  for (const auto& [button, panel] : steps) {
+    std::string why;
+    const auto point = AwaitButton(game, button, why);
+    if (!point) return why;
+    TapAt(game, *point);
+    if (!game.Await(kLevelBound, [&](const Frame& frame) { return Lists(frame.panels, panel); }))
+      return fmt::format("{} did not open {}", button, panel);
+  }
+  return "";
+}
+
 /// The level played through X to its win and the win panel, then 下一关 tapped: the frames from its release
 /// to the next level's first frame that takes taps, and those between the covers from the win's envelope on.
+/// A win that completes a round of wins goes through the prize wheel: spun, its prize taken and left.
 Latency TimeNextLevel(TappedGame& game) {
   Latency wait{"下一关"};
   if (std::string why = PlayUntil(game, "HB_OpenPanel", false); !why.empty())
     return wait.fault = "the level was not won: " + why, wait;
   const std::size_t won = game.Frames().size() - 1;
   // The envelope opened, and its money collected.
-  for (const auto& [button, panel] : {std::pair("HB_OpenPanel/Btn_Open_Button", "HB_Infopanel"),
-                                      std::pair("HB_Infopanel/Btn_Collect_Button", "Gamepanel_win_pb")}) {
-    game.Await(1, [](const Frame&) { return false; });
-    std::string why;
-    const auto point = game.Where(button, &why);
-    if (!point) return wait.fault = fmt::format("{} cannot be tapped: {}", button, why), wait;
-    TapAt(game, *point);
-    if (!game.Await(kShowBound, [&](const Frame& frame) { return Lists(frame.panels, panel); }))
-      return wait.fault = fmt::format("{} did not open {}", button, panel), wait;
-  }
+  if (std::string why = TapOnTo(game, {{"HB_OpenPanel/Btn_Open_Button", "HB_Infopanel"},
+                                       {"HB_Infopanel/Btn_Collect_Button", "Gamepanel_win_pb"}});
+      !why.empty())
+    return wait.fault = why, wait;
+  std::string next = "Gamepanel_win_pb/ContinueBtn", why;
   game.Await(1, [](const Frame&) { return false; });
-  const auto next = game.Where("Gamepanel_win_pb/ContinueBtn");
-  if (!next) return wait.fault = "下一关 cannot be tapped", wait;
-  const Tap tap = TapAt(game, *next);
+  if (game.Where("Gamepanel_win_pb/GotoLotteryBtn")) {
+    wait.name = "the prize wheel and 下一关";
+    // Its prize taken, the wheel offers a spin for a video, and the way on after a while.
+    why = TapOnTo(game, {{"Gamepanel_win_pb/GotoLotteryBtn", "Gamepanel_tabel_pb"},
+                         {"Gamepanel_tabel_pb/ClickBtn", "LotteryRewardPanel"},
+                         {"LotteryRewardPanel/GetBtn", "Gamepanel_tabel_pb"}});
+    if (!why.empty()) return wait.fault = why, wait;
+    next = "Gamepanel_tabel_pb/CloseBtn";
+  }
+  const auto point = AwaitButton(game, next, why);
+  if (!point) return wait.fault = why, wait;
+  const Tap tap = TapAt(game, *point);
   const auto& frames = game.Frames();
   if (!game.Await(kLevelBound, [](const Frame& frame) { return frame.turn != Turn::None; }))
     return wait.fault = fmt::format("the next level took no taps within {} s", kLevelBound), wait;
@@ -947,9 +984,9 @@ void MeasureTaps() {
   const Score bare = [](const Latency& wait) { return std::pair(wait.bareFrames, wait.milliseconds); };
   PrintWorst(
       levels, "bare between covers", bare, 0, 0,
-      "frames from 闯关, and from a win's envelope through its money, the win panel and 下一关, to the "
-      "level's taps (through its intro and first-play hint) less than half as dark as the covers on "
-      "either side");
+      "frames from 闯关, and from a win's envelope through its money, the win panel (in the tall window the "
+      "prize wheel too) and 下一关, to the level's taps (through its intro and first-play hint) less than "
+      "half as dark as the covers on either side");
   PrintWorst(
       covers, "bare at launch and leaving", bare, 0, 0,
       "frames from a start onto the welcome back, from the exit dialog to the restaurant at rest, and from a "
