@@ -168,9 +168,10 @@ class Watch {
         Answer(order.substr(6));
       } else if (order.starts_with("watch ")) {
         watched_ = order.substr(6);
-        // Where the bench taps it: the middle of where it lies at rest, as it does now, as its panel closes.
+        // Where the bench taps it: where it was said to lie, at rest, to the whole point of the desktop.
         try {
-          if (!watched_.empty()) tapped_ = NodeAt(watched_).WorldRect().Centre();
+          if (!watched_.empty() && heard_.first == watched_)
+            tapped_ = CameraOf(NodeAt(watched_))->ScreenToWorld(heard_.second);
         } catch (const EngineError&) {
         }
       } else if (order == "move" || order == "poor move") {
@@ -225,18 +226,21 @@ class Watch {
     }
   }
 
+  /// Says where X is to tap, in whole points of the desktop, and keeps where on the screen the program will
+  /// hear that tap, as the desktop loop maps a point of the window to one of the screen.
   void Say(const std::string& what, Vec2 point) {
-    {
-      SDL_Window* window = SDL_RenderGetWindow(renderer_);
-      int left = 0, top = 0, width = 0, pixelWidth = 0, pixelHeight = 0;
-      SDL_GetWindowPosition(window, &left, &top);
-      SDL_GetWindowSize(window, &width, nullptr);
-      SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
-      const float density = static_cast<float>(pixelWidth) / width;
-      const float leftBar = std::floor((pixelWidth - ScreenSize().x) / 2);
-      std::cout << "at " << what << ' ' << left + std::lround((point.x + leftBar) / density) << ' '
-                << top + std::lround((pixelHeight - point.y) / density) << std::endl;
-    }
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    int left = 0, top = 0, width = 0, pixelWidth = 0, pixelHeight = 0;
+    SDL_GetWindowPosition(window, &left, &top);
+    SDL_GetWindowSize(window, &width, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
+    const float density = static_cast<float>(pixelWidth) / width;
+    const float leftBar = std::floor((pixelWidth - ScreenSize().x) / 2);
+    const long x = std::lround((point.x + leftBar) / density),
+               y = std::lround((pixelHeight - point.y) / density);
+    heard_ = {what,
+              {static_cast<float>(x) * density - leftBar, pixelHeight - static_cast<float>(y) * density}};
+    std::cout << "at " << what << ' ' << left + x << ' ' << top + y << std::endl;
   }
 
   int orders_ = -1;
@@ -256,6 +260,8 @@ class Watch {
   std::string watched_;
   /// In the world, which the interface's camera does not move about.
   Vec2 tapped_;
+  /// The node last said where to tap, and where on the screen the program hears a tap there.
+  std::pair<std::string, Vec2> heard_;
   float seen_ = 0, darkness_ = 0;
   rules::Bot bot_;
 };

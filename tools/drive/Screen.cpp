@@ -25,15 +25,6 @@ void CollectMatches(Node& node, std::string_view path, std::vector<Node*>& match
   for (Node* child : node.Children()) CollectMatches(*child, path, matches);
 }
 
-const Camera* CameraOf(const Node& node) {
-  const Node* layered = &node;
-  while (!layered->layer && layered->Parent()) layered = layered->Parent();
-  for (const Camera* camera : Camera::All()) {
-    if (camera->Sees(layered->layer.value_or(0))) return camera;
-  }
-  return nullptr;
-}
-
 /// A panel's place among the showing ones, or -1 for a node outside them.
 std::ptrdiff_t Frontness(const Node& node, const std::vector<UIBase*>& panels) {
   const auto panel = std::ranges::find(panels, node.InAncestors<UIBase>());
@@ -56,6 +47,15 @@ void CollectActivePanels(const Node& parent, std::vector<UIBase*>& panels) {
 }
 
 }  // namespace
+
+const Camera* CameraOf(const Node& node) {
+  const Node* layered = &node;
+  while (!layered->layer && layered->Parent()) layered = layered->Parent();
+  for (const Camera* camera : Camera::All()) {
+    if (camera->Sees(layered->layer.value_or(0))) return camera;
+  }
+  return nullptr;
+}
 
 bool IsVisible(const Node& node) {
   for (const Node* above = &node; above; above = above->Parent()) {

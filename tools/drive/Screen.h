@@ -6,6 +6,7 @@
 
 namespace simmer {
 
+class Camera;
 class UIBase;
 
 /// The node on a path of names. Of several, one that is on screen is preferred, and then the frontmost
@@ -13,6 +14,9 @@ class UIBase;
 Node& NodeAt(std::string_view path);
 /// Active, and not faded out.
 bool IsVisible(const Node& node);
+
+/// The camera that shows the node, if one does.
+const Camera* CameraOf(const Node& node);
 
 /// Where on the screen to tap a node; fails when it is hidden, off screen or covered.
 Vec2 TapPoint(Node& node);
