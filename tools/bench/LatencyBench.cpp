@@ -20,6 +20,7 @@
 #include "bench/Scenarios.h"
 #include "board/GameScene.h"
 #include "board/rules/Bot.h"
+#include "board/rules/Goal.h"
 #include "drive/Screen.h"
 #include "engine/core/Error.h"
 #include "engine/data/Json.h"
@@ -198,20 +199,28 @@ class Watch {
   void AnswerMove(bool poor) {
     GameScene* scene = GameScene::Existing();
     const std::optional<int> cell = !scene ? std::nullopt
-                                    : poor ? PoorMove(scene->Rules().Cells())
+                                    : poor ? PoorMove(scene->Rules())
                                            : bot_.ChooseCell(scene->Rules());
     if (!renderer_ || !cell) return void(std::cout << "none move" << std::endl);
     Say("move", scene->mainCamera->WorldToScreen(scene->CellPosition(*cell)));
   }
 
-  /// A cell of the smallest group of blocks, which makes no booster: a level played so runs out of moves.
-  static std::optional<int> PoorMove(const rules::Grid& grid) {
+  /// A cell of the smallest group of blocks of a colour that no goal wants, if there is one, which makes no
+  /// booster: a level played so runs out of moves.
+  static std::optional<int> PoorMove(const rules::Board& board) {
+    const rules::Grid& grid = board.Cells();
+    const auto wanted = [&](BlockType block) {
+      return std::ranges::any_of(board.GetLevel().goals, [&](const auto& goal) {
+        const auto* collect = goal->template As<CollectBlockGoal>();
+        return collect && collect->blockType == block;
+      });
+    };
     std::optional<int> poorest;
-    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    std::pair<bool, std::size_t> least{true, std::numeric_limits<std::size_t>::max()};
     for (int cell = 0; cell < grid.Size(); ++cell) {
       if (!grid.IsMove(cell) || grid[cell].isBooster) continue;
-      if (const std::size_t group = grid.GetMatches(cell).size(); group < fewest)
-        fewest = group, poorest = cell;
+      if (const std::pair worth{wanted(grid[cell].block), grid.GetMatches(cell).size()}; worth < least)
+        least = worth, poorest = cell;
     }
     return poorest;
   }
