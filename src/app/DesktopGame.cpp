@@ -36,8 +36,12 @@ DesktopGame::DesktopGame(BuildSettings settings, std::unique_ptr<Database> saves
             {graphics_, audio_, *database_, http_, clock_}) {
   game_.app.Get<DeviceLocale>().language = PreferredLanguage();
   // What came while the frame was made and presented was aimed at the one that was on the screen before; what
-  // comes once it shows, as the memory it freed goes back, at it.
-  graphics_.WhenPresented([this] { input_.Poll(); });
+  // comes once it shows, even while those are taken, as the memory it freed goes back, at it.
+  graphics_.WhenPresented([this] {
+    input_.Poll(WindowInput::Arrived());
+    game_.app.Get<Compositor>().Presented();
+    input_.Poll();
+  });
   WebBrowser::Instance().OnOpen.Subscribe(game_.app, ShowInBrowser);
 }
 
@@ -58,7 +62,6 @@ void DesktopGame::Step() {
   if (game_.app.IsPaused()) return;
   game_.app.Guard([&] {
     graphics_.Present(game_.Prepare());
-    game_.app.Get<Compositor>().Presented();
     Sprites().Pages().WarmUpStep();
   });
 }

@@ -161,8 +161,8 @@ void SdlGraphics::Present(const DrawList& list) {
     SDL_RenderReadPixels(renderer_, &corner, kPixelFormat, &pixel, sizeof pixel);
   } else {
     SDL_RenderPresent(renderer_);
-    if (whenPresented_) whenPresented_();
   }
+  if (whenPresented_) whenPresented_();
   if (heapChanged) ReturnMemory();
 }
 

@@ -36,8 +36,8 @@ class SdlGraphics : public GraphicsDevice {
 
   /// Writes what ReadPixels() sees. Throws EngineError when it cannot.
   void SavePng(const std::filesystem::path& file);
-  /// Called as soon as a frame is on the screen, before the rest of Present(), so that input that comes
-  /// after the frame showed goes by it.
+  /// Called as soon as a frame is on the screen (or, off screen, finished), before the rest of Present(), so
+  /// that input that comes after the frame showed goes by it.
   void WhenPresented(std::function<void()> then) { whenPresented_ = std::move(then); }
   /// The bytes of pixels put into textures so far.
   std::size_t UploadedBytes() const { return uploaded_; }

@@ -21,9 +21,15 @@ WindowInput::WindowInput(App& app, const SdlWindow& window) : app_(app), window_
   SDL_StopTextInput();
 }
 
-void WindowInput::Poll() {
-  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+void WindowInput::Poll(int most) {
+  // Each poll looks for events that came since the last: those it finds go behind the ones already queued.
+  for (SDL_Event event; most > 0 && SDL_PollEvent(&event); --most) Handle(event);
   FollowTextField();
+}
+
+int WindowInput::Arrived() {
+  SDL_PumpEvents();
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 void WindowInput::Handle(const SDL_Event& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -16,8 +17,10 @@ class WindowInput {
  public:
   WindowInput(App& app, const SdlWindow& window);
 
-  /// Takes the events that have arrived, and shows or hides the input method.
-  void Poll();
+  /// Takes the events that have arrived, at most that many, and shows or hides the input method.
+  void Poll(int most = std::numeric_limits<int>::max());
+  /// How many events have arrived and wait to be taken.
+  static int Arrived();
 
  private:
   void Handle(const SDL_Event& event);
