@@ -197,7 +197,9 @@ class Watch {
   /// Where to tap the board for a good move, or for one that does as little as a move can, as "where" says
   /// of a node.
   void AnswerMove(bool poor) {
+    // While pieces still fall, the cells of the rules are not yet where the player sees them.
     GameScene* scene = GameScene::Existing();
+    if (scene && !scene->IsAtRest()) scene = nullptr;
     const std::optional<int> cell = !scene ? std::nullopt
                                     : poor ? PoorMove(scene->Rules())
                                            : bot_.ChooseCell(scene->Rules());
@@ -735,8 +737,9 @@ std::string PlayUntil(TappedGame& game, std::string_view end, bool poor) {
     if (ended(game.Frames().back())) break;
     // The board may still be settling.
     std::optional<std::pair<int, int>> cell;
-    for (int frame = 0; frame < kRestFrames * 8 && !cell && !ended(game.Frames().back()); ++frame)
-      if (!(cell = game.Move(poor))) game.NextFrame();
+    const auto settled = After(kShowBound);
+    while (!(cell = game.Move(poor)) && !ended(game.Frames().back()) && Clock::now() < settled)
+      game.NextFrame();
     if (ended(game.Frames().back())) break;
     if (!cell) return "the bot found no move";
     TapAt(game, *cell);
