@@ -13,6 +13,7 @@ from pathlib import Path
 
 PATIENCE_SECONDS = 60
 TITLE = "咕嘟小馆无法运行"
+UNKEPT = "存档无法写入（没有写入权限），本次游戏进度不会保存 / "
 # What is checked here is what the player is told: no sound device is wanted, nor the sanitizer's leak report.
 QUIET = {"SDL_AUDIODRIVER": "dummy", "ASAN_OPTIONS": "detect_leaks=0"}
 
@@ -69,7 +70,15 @@ def close_box(game, reason):
         time.sleep(0.2)
     time.sleep(1)
     expect(game.poll() is None, "The game ended while its box showed.")
-    xdotool("key", "--window", shown[0], "Return")
+    # A key that comes before the box reads its keys is lost, as a player's would be; the player presses again.
+    deadline = time.monotonic() + PATIENCE_SECONDS
+    while game.poll() is None:
+        expect(time.monotonic() < deadline, "The box stayed after Return.")
+        xdotool("key", "--window", shown[0], "Return")
+        try:
+            game.wait(3)
+        except subprocess.TimeoutExpired:
+            pass
     terminal = refusal(game)
     expect(f"{TITLE}：{reason} / Simmer cannot run: " in terminal, f"The terminal said: {terminal}")
 
@@ -99,16 +108,25 @@ def no_save_folder(program, root):
     close_box(start(program, root / "a file" / "data"), "无法创建存档文件夹")
 
 
+def await_saying(game, line, reading, what):
+    """Waits, however busy the machine, until reading() holds the line; the game must run all the while."""
+    deadline = time.monotonic() + PATIENCE_SECONDS
+    while line not in reading():
+        expect(game.poll() is None, f"The {what} ended: {said(game)}")
+        expect(time.monotonic() < deadline, f"The {what} did not say {line!r}: {said(game)}")
+        time.sleep(0.2)
+
+
+def logged(saves):
+    log = saves / "simmer" / "simmer.log"
+    return log.read_text(errors="replace") if log.exists() else ""
+
+
 def second_copy(program, root):
     saves = root / "saves"
     first = start(program, saves, SDL_VIDEODRIVER="offscreen")
     try:
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while "Simmer starts" not in ((saves / "simmer" / "simmer.log").read_text(errors="replace")
-                                      if (saves / "simmer" / "simmer.log").exists() else ""):
-            expect(first.poll() is None, f"The first copy ended: {said(first)}")
-            expect(time.monotonic() < deadline, "The first copy did not start.")
-            time.sleep(0.2)
+        await_saying(first, "Simmer starts", lambda: logged(saves), "first copy")
         close_box(start(program, saves), "另一个咕嘟小馆正在使用同一份存档，请先关闭它")
         expect(first.poll() is None, "The first copy ended with the second.")
     finally:
@@ -120,7 +138,9 @@ def read_only_saves(program, root):
     """A folder that this user cannot write is left as it was, the log included."""
     saves = root / "saves"
     first = start(program, saves, SDL_VIDEODRIVER="offscreen")
-    time.sleep(5)
+    # The log begins once the saves are open.
+    await_saying(first, "Simmer starts", lambda: logged(saves), "first run")
+    time.sleep(1)
     first.terminate()
     first.wait(PATIENCE_SECONDS)
     folder = saves / "simmer"
@@ -131,7 +151,9 @@ def read_only_saves(program, root):
         # Root passes any permission, so the game runs without that power, as a player does.
         game = start(["setpriv", "--bounding-set=-all", "--inh-caps=-all", program], saves,
                      SDL_VIDEODRIVER="offscreen")
-        time.sleep(5)
+        await_saying(game, UNKEPT, lambda: said(game), "game")
+        # It plays a while, and writes nothing all the while.
+        time.sleep(3)
         expect(game.poll() is None, f"The game ended: {said(game)}")
         game.terminate()
         game.wait(PATIENCE_SECONDS)
@@ -139,11 +161,12 @@ def read_only_saves(program, root):
         folder.chmod(0o755)
     after = {path.name: path.read_bytes() for path in folder.iterdir()}
     expect(after == before, f"The folder changed: {sorted(after)} against {sorted(before)}")
-    expect("存档无法写入（没有写入权限），本次游戏进度不会保存 / " in said(game), f"The terminal said: {said(game)}")
 
 
 CASES = (no_display, damaged_font, no_save_folder, second_copy, read_only_saves)
 for case in CASES if len(sys.argv) < 3 else [globals()[name] for name in sys.argv[2:]]:
+    began = time.monotonic()
+    print(f"{case.__name__}: ...", flush=True)
     with tempfile.TemporaryDirectory() as folder:
         case(sys.argv[1], Path(folder))
-    print(f"{case.__name__}: as it should be")
+    print(f"{case.__name__}: as it should be, in {time.monotonic() - began:.1f} s", flush=True)
