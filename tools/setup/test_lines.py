@@ -40,7 +40,7 @@ for line in sys.stdin:
     result = RESULT.match(line.rstrip("\n"))
     if result:
         hearing = None
-        if result["status"].lstrip("*") not in ("Passed", "Not Run", "Disabled"):
+        if not result["status"].lstrip("*").startswith(("Passed", "Not Run")):
             hearing = failed.setdefault(result["name"].split(PARAMETER)[0], [])
     elif SUMMARY.match(line):
         hearing = None

@@ -2,8 +2,8 @@
 
 namespace simmer {
 
-bool PointerTarget::Covers(Vec2 world) const {
-  const Rect rect = GetNode().WorldRect();
+bool PointerTarget::Covers(Vec2 world, const Affine& toWorld) const {
+  const Rect rect = toWorld.Bounds(GetNode().LocalRect());
   return rect.Size().x > 0 && rect.Contains(world);
 }
 

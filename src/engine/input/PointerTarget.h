@@ -8,7 +8,10 @@ namespace simmer {
 /// controls behind it. Pictures and texts catch nothing.
 class PointerTarget : public Component {
  public:
-  virtual bool Covers(Vec2 world) const;
+  bool Covers(Vec2 world) const { return Covers(world, GetNode().ToWorld()); }
+  /// Whether a press at `world` lands on the node placed by `toWorld`, where a frame drew it, which it may
+  /// have left since.
+  virtual bool Covers(Vec2 world, const Affine& toWorld) const;
   /// Whether a press here is a control's own, which the board and the restaurant must not see.
   virtual bool SwallowsPress() const { return false; }
   /// Whether a tap here would do something.

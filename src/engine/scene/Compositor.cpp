@@ -51,13 +51,9 @@ std::optional<Compositor::Entry> Compositor::TargetAt(Vec2 screen, std::optional
     const std::optional<ShownNode> seen = SeenAs(*entry, seenAt);
     if (!seen) continue;
     const Vec2 world = entry->camera->ScreenToWorld(screen);
-    // The press lands where the player saw it land on the node, which may have moved since, as a button does
-    // that grows while its panel comes in.
-    const Affine& now = entry->node->ToWorld();
-    const Affine& then = seen->toWorld;
-    const bool moved = now.x != then.x || now.y != then.y || now.origin != then.origin;
-    const Vec2 onNode = moved ? now * then.Inverse() * world : world;
-    if ((entry->clip && !entry->clip->Contains(world)) || !target->Covers(onNode)) continue;
+    // The press lands where the player saw it land: on the node as the frame drew it, which may have moved
+    // since, as a button does that grows while its panel comes in.
+    if ((entry->clip && !entry->clip->Contains(world)) || !target->Covers(world, seen->toWorld)) continue;
     return *entry;
   }
   return std::nullopt;

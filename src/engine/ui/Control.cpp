@@ -44,8 +44,8 @@ void Control::ShowState() {
   for (Text* label : GetNode().GetAll<Text>()) label->muted = !interactable_;
 }
 
-bool Control::Covers(Vec2 world) const {
-  const Rect rect = GetNode().WorldRect();
+bool Control::Covers(Vec2 world, const Affine& toWorld) const {
+  const Rect rect = toWorld.Bounds(GetNode().LocalRect());
   const Vec2 size = rect.Size() / GetNode().Squeeze();
   if (size.x == 0 || size.y == 0) return false;
   return Rect::Around(rect.Centre(), {std::max(size.x, kSmallestTouch), std::max(size.y, kSmallestTouch)})

@@ -14,7 +14,8 @@ class Control : public PointerTarget {
   /// Off, the node's image shows `disabledSprite` and its labels turn grey; without one the control fades.
   void SetInteractable(bool interactable);
 
-  bool Covers(Vec2 world) const override;
+  using PointerTarget::Covers;
+  bool Covers(Vec2 world, const Affine& toWorld) const override;
   bool SwallowsPress() const override { return !passThrough; }
   bool IsTappable() const override { return interactable_; }
   void OnPress() override;

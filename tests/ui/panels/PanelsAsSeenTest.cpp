@@ -236,6 +236,60 @@ TEST_F(PanelsAsSeen, APressLandsOnAControlWhereItWasDrawn) {
   EXPECT_GT(under, 0);
 }
 
+// A faint close button is small, and takes a press within the touch area around it, as drawn. A press just
+// within that area's edge, in the frame on the screen, takes it, though the button has grown by the frame
+// that takes the press; also a press that comes as the next frame is made and presented, which is aimed at
+// the frame before.
+TEST_F(PanelsAsSeen, APressAtTheEdgeOfWhereAControlWasDrawnTakesIt) {
+  LaunchInRestaurant();
+  const Vec2 rest = SpotOf("tap MainPanel/limitBtn", "LlimitPanel/exitBtn");
+  const auto& compositor = App::Current().Get<Compositor>();
+  const std::vector<Camera*> cameras = Camera::All();
+  const Camera* ui = *std::ranges::max_element(cameras, {}, &Camera::priority);
+  for (const bool beforePresent : {true, false}) {
+    for (int shownFrames = 0; shownFrames < 6; ++shownFrames) {
+      SCOPED_TRACE(fmt::format("{} frames after the button first showed, {} the present", shownFrames,
+                               beforePresent ? "before" : "after"));
+      int frames = 0;
+      std::optional<Vec2> edge;
+      bool pressed = false;
+      const auto press = [&] {
+        if (edge && !std::exchange(pressed, true)) Input().PointerDown(*edge);
+      };
+      game.afterFrame = [&] {
+        game.Running().Prepare();
+        if (beforePresent) press();
+        App::Current().Get<Compositor>().Presented();
+        Node* close = IsShowing("LlimitPanel") ? &NodeAt("LlimitPanel/exitBtn") : nullptr;
+        if (!edge && close && compositor.DrawnAlpha(*close) > 0 && frames++ >= shownFrames) {
+          // From the middle of the button as drawn, up and to the right, the farthest point it covers.
+          const auto& target = close->Get<PointerTarget>();
+          const Vec2 middle = close->WorldRect().Centre();
+          const Vec2 towards{2, 2};
+          ASSERT_TRUE(target.Covers(middle));
+          ASSERT_FALSE(target.Covers(middle + towards));
+          float in = 0, out = 1;
+          for (int halving = 0; halving < 30; ++halving) {
+            const float half = (in + out) / 2;
+            (target.Covers(middle + towards * half) ? in : out) = half;
+          }
+          edge = ui->WorldToScreen(middle + towards * (in * 0.98f));
+        }
+        if (!beforePresent) press();
+      };
+      Run("tap MainPanel/limitBtn");
+      game.WaitUntil([&] { return pressed; }, "the press", 1);
+      game.afterFrame = nullptr;
+      game.Wait(0.1);
+      Input().PointerUp(rest);
+      game.Wait(0.5);
+      EXPECT_FALSE(IsShowing("LlimitPanel"));
+      UIManager::Instance().HideAllPopUp();
+      game.Wait(1);
+    }
+  }
+}
+
 /// Of frames described by how dark the covers made them, those less than half as dark as the covers on either
 /// side of them.
 std::vector<std::string> BareFrames(const std::vector<std::pair<float, std::string>>& frames,
