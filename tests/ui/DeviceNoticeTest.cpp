@@ -1,5 +1,6 @@
 #include "engine/AppServices.h"
 #include "engine/data/MemoryDatabase.h"
+#include "engine/input/InputState.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/Camera.h"
@@ -175,7 +176,9 @@ std::vector<std::string> ControlsUnderTheNotice() {
   std::vector<std::string> under;
   for (const Compositor::Entry& entry : compositor.Compose()) {
     const auto* target = entry.node->TryGet<PointerTarget>();
-    if (!target || !target->IsTappable() || !entry.interactable || entry.alpha == 0) continue;
+    if (!target || !target->IsTappable() || !entry.interactable || entry.alpha == 0 ||
+        entry.node->IsWithin(Scenes().At("DeviceNotice")))
+      continue;
     const Rect control = entry.camera->WorldToScreen().Bounds(entry.node->WorldRect());
     // A dimmer or a catch-all over the whole screen is no control of its own.
     if (control.Size().y < screen.y / 2 && control.Overlaps(notice)) under.push_back(entry.node->name);
@@ -231,6 +234,35 @@ TEST(DeviceNoticePlaceTest, TheNoticeLiesOffEveryControlInTheRestaurantAndInALev
     EXPECT_THAT(ControlsUnderTheNotice(), testing::IsEmpty()) << "level at " << screen.x << "x" << screen.y;
     game.Quit();
   }
+}
+
+// On the shortest screen a dialog's low buttons can lie under the notice. A tap on the notice puts it away at
+// once, and the next tap there presses the button.
+TEST(DeviceNoticePlaceTest, ATapOnTheNoticePutsItAwaySoThatTheButtonItLiesOverCanBePressed) {
+  UnheardAudio audio;
+  Driver game({.settings = {.variant = 1}, .screen = {750, 1334}, .sound = &audio});
+  game.Launch();
+  game.Run("until MainPanel\nwait 1\nopen WithdrawUI\nuntil WithdrawUI");
+  ASSERT_EQ(game.Run("visible DeviceNotice"), "true");
+  const Camera& ui = Scenes().At("UICamera").Get<Camera>();
+  const Rect button = ui.WorldToScreen().Bounds(Scenes().At("WithdrawUI/btnWD").WorldRect());
+  ASSERT_TRUE(button.Overlaps(NoticeOnScreen())) << "the notice lies clear of the button at this size";
+  const Vec2 under = button.Intersection(NoticeOnScreen()).Centre();
+  const auto caught = [&] {
+    const auto entry = App::Current().Get<Compositor>().TargetAt(under);
+    return entry ? entry->node->name : std::string{};
+  };
+  EXPECT_EQ(caught(), "Face") << "the notice takes the tap on it while it stands";
+  Input().PointerDown(under);
+  game.Run("wait 0.1");
+  Input().PointerUp(under);
+  game.Run("wait 0.1");
+  EXPECT_EQ(game.Run("panels"), R"(["MainPanel","WithdrawUI"])")
+      << "the tap on the notice pressed nothing else";
+  EXPECT_LT(Scenes().At("DeviceNotice").Group().alpha, 1);
+  EXPECT_EQ(caught(), "btnWD");
+  game.Run("wait 1");
+  EXPECT_EQ(game.Run("visible DeviceNotice"), "false");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 namespace simmer {
 
 SIMMER_COMPONENT(DeviceNotice);
+SIMMER_COMPONENT(DeviceNoticeFace);
 
 namespace {
 
@@ -96,6 +97,17 @@ void DeviceNotice::Say(const std::string& line, float seconds) {
   // While it stands, a tap on it is a tap on what the player sees: the notice, which does nothing.
   ShowCanvasGroup(&notice, true);
   fade_ = After(seconds, [this] { Fade(); });
+}
+
+void DeviceNoticeFace::OnRelease(bool tapped) {
+  if (!tapped) return;
+  if (auto* notice = GetNode().InAncestors<DeviceNotice>()) notice->PutAway();
+}
+
+void DeviceNotice::PutAway() {
+  if (!GetNode().Group().blocksRaycasts) return;
+  fade_.Stop();
+  Fade();
 }
 
 // From its first faded frame what lies beneath shows through, and takes the taps.

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/input/PointerTarget.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Job.h"
 
@@ -18,11 +19,14 @@ void ShowDeviceNotice();
 /// The notice's node. Each thing is said once: as the game comes in, or as it befalls the run. A trouble
 /// with writing is said as it begins, and the all-clear once writing has held for a while, so that a disk
 /// on the edge of full does not make the notice come and go. It lies in the room that the scene keeps for
-/// it, clear of the controls, and takes the taps on it while it stands.
+/// it, clear of the scene's controls, and takes the taps on it while it stands: a tap puts it away, so that
+/// a dialog's control that it lies over can be reached at once.
 class DeviceNotice : public Component {
  public:
   /// Says what came to pass before the game came in, and from then on what befalls the run.
   void Begin();
+  /// Fades it now, if it stands.
+  void PutAway();
 
  private:
   void OnTrouble(WriteTrouble trouble);
@@ -39,6 +43,14 @@ class DeviceNotice : public Component {
   Job fade_;
   /// Where the prefab puts it, for scenes that keep no room.
   Vec2 foot_;
+};
+
+/// The face of the notice, its rectangle and no more, which takes a tap on it while the notice stands.
+class DeviceNoticeFace : public PointerTarget {
+ public:
+  bool IsTappable() const override { return true; }
+  bool SwallowsPress() const override { return true; }
+  void OnRelease(bool tapped) override;
 };
 
 }  // namespace simmer
