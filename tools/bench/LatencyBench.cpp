@@ -32,6 +32,7 @@
 #include "foundation/MonoSingleton.h"
 #include "level/wheel/PassLevlTabelMgr.h"
 #include "platform/SaveFolder.h"
+#include "restaurant/MainGameMgr.h"
 #include "restaurant/offline/OutlineMgr.h"
 #include "screens/guide/PlayGuidePanel.h"
 #include "ui/panels/UIBase.h"
@@ -175,6 +176,9 @@ class Watch {
             tapped_ = CameraOf(NodeAt(watched_))->ScreenToWorld(heard_.second);
         } catch (const EngineError&) {
         }
+      } else if (order == "envelope") {
+        // As a customer's envelope in the restaurant is offered, once the player taps it.
+        MainGameMgr::Instance().ShowHBOpenPanel("customer_video", {}, {});
       } else if (order == "move" || order == "poor move") {
         AnswerMove(order == "poor move");
       }
@@ -864,6 +868,32 @@ Latency TimeFailing(TappedGame& game) {
   return wait;
 }
 
+/// A customer's envelope in the restaurant, opened, and what it held collected: the frames from the release
+/// of the collecting tap to the restaurant at rest, and those between the covers from the envelope at rest
+/// on.
+Latency TimeEnvelope(TappedGame& game) {
+  Latency wait{"a customer's envelope, what it held and the restaurant"};
+  const std::string restaurant(kRestaurantPanels);
+  game.Order("envelope");
+  // Its rays turn as long as it shows.
+  std::string why;
+  const auto open = AwaitButton(game, "OpenRedPopup3/btnOpen2", why);
+  if (!open) return wait.fault = why, wait;
+  const std::size_t from = game.Frames().size() - 1;
+  TapAt(game, *open);
+  if (!game.Await(kLevelBound, [](const Frame& frame) { return Lists(frame.panels, "RedTwoPopup"); }))
+    return wait.fault = "the envelope did not open what it held", wait;
+  const auto point = AwaitButton(game, "RedTwoPopup/btnClose2", why);
+  if (!point) return wait.fault = why, wait;
+  const Tap tap = TapAt(game, *point);
+  if (!game.AwaitRest(restaurant))
+    return wait.fault = fmt::format("the restaurant did not come to rest within {} s", kRestBound), wait;
+  const auto& frames = game.Frames();
+  Count(frames, frames.size() - 1, tap.releaseHanded, tap.release, wait.frames, wait.milliseconds);
+  wait.bareFrames = BareFrames(frames, from, frames.size());
+  return wait;
+}
+
 /// A game started again a day after it was left: the frames from its first to the welcome back at rest, as
 /// the restaurant's curtain lifts onto it.
 Latency TimeReturning(TappedGame& game) {
@@ -913,6 +943,7 @@ void TapThrough(TappedGame& game, bool tall, std::vector<Latency>& panels, std::
   if (openings)
     for (const Opening& opening : kRestaurant) openTwice(opening, restaurant, "");
   TapFading(game, kFaded[0].first, kFaded[0].second, restaurant, fading);
+  time(covers, TimeEnvelope(game));
   time(levels, TimeEntering(game, "first"));
   StartPlaying(game);
   if (openings)
@@ -1007,9 +1038,9 @@ void MeasureTaps() {
       "half as dark as the covers on either side");
   PrintWorst(
       covers, "bare at launch and leaving", bare, 0, 0,
-      "frames from a start onto the welcome back, from the exit dialog to the restaurant at rest, and from a "
-      "level's no-moves panel through its fail panel to the restaurant, less than half as dark as the covers "
-      "on either side");
+      "frames from a start onto the welcome back, from a customer's envelope through what it held to the "
+      "restaurant at rest, from the exit dialog to the restaurant, and from a level's no-moves panel through "
+      "its fail panel to the restaurant, less than half as dark as the covers on either side");
   const std::string tried =
       fmt::format("{} taps on a close button as its panel fades in, {} unclear{}", fading.tries,
                   fading.unclear, fading.fault.empty() ? "" : "; NOT MEASURED: " + fading.fault);
