@@ -73,6 +73,12 @@ class PanelsAsSeen : public LevelTest {
     game.Frame();
   }
 
+  /// The camera that draws the interface, over every other.
+  static const Camera& Interface() {
+    const std::vector<Camera*> cameras = Camera::All();
+    return **std::ranges::max_element(cameras, {}, &Camera::priority);
+  }
+
   static bool IsShowing(const std::string& panel) {
     const UIBase* found = UIManager::Instance().Find(panel);
     return found && found->IsShowing();
@@ -154,11 +160,7 @@ TEST_F(PanelsAsSeen, APressThatComesAsAFrameIsPresentedGoesByTheFrameOnTheScreen
   LaunchInRestaurant();
   const auto& compositor = App::Current().Get<Compositor>();
   // Where the button is drawn now, whether or not a press would reach it.
-  const auto centre = [](Node& node) {
-    const std::vector<Camera*> cameras = Camera::All();
-    const Camera* ui = *std::ranges::max_element(cameras, {}, &Camera::priority);
-    return ui->WorldToScreen(node.WorldRect().Centre());
-  };
+  const auto centre = [](Node& node) { return Interface().WorldToScreen(node.WorldRect().Centre()); };
   for (const bool beforePresent : {true, false}) {
     SCOPED_TRACE(beforePresent ? "before the present" : "after the present");
     bool pressed = false;
@@ -193,8 +195,7 @@ TEST_F(PanelsAsSeen, APressLandsOnAControlWhereItWasDrawn) {
   LaunchInRestaurant();
   const Vec2 rest = SpotOf("tap MainPanel/limitBtn", "LlimitPanel/exitBtn");
   const auto& compositor = App::Current().Get<Compositor>();
-  const std::vector<Camera*> cameras = Camera::All();
-  const Camera* ui = *std::ranges::max_element(cameras, {}, &Camera::priority);
+  const Camera& ui = Interface();
   int beside = 0, under = 0;
   for (const bool beforePresent : {true, false}) {
     for (int shownFrames = 0; shownFrames < 8; ++shownFrames) {
@@ -208,7 +209,7 @@ TEST_F(PanelsAsSeen, APressLandsOnAControlWhereItWasDrawn) {
         game.Running().Prepare();
         Node* close = IsShowing("LlimitPanel") ? &NodeAt("LlimitPanel/exitBtn") : nullptr;
         const bool drawn = close && compositor.DrawnAlpha(*close) > 0;
-        const bool drawnUnder = drawn && close->Get<PointerTarget>().Covers(ui->ScreenToWorld(rest));
+        const bool drawnUnder = drawn && close->Get<PointerTarget>().Covers(ui.ScreenToWorld(rest));
         const auto press = [&] {
           if (!drawn || pressedUnder || frames++ < shownFrames) return;
           pressedUnder = showedUnder;
@@ -244,8 +245,7 @@ TEST_F(PanelsAsSeen, APressAtTheEdgeOfWhereAControlWasDrawnTakesIt) {
   LaunchInRestaurant();
   const Vec2 rest = SpotOf("tap MainPanel/limitBtn", "LlimitPanel/exitBtn");
   const auto& compositor = App::Current().Get<Compositor>();
-  const std::vector<Camera*> cameras = Camera::All();
-  const Camera* ui = *std::ranges::max_element(cameras, {}, &Camera::priority);
+  const Camera& ui = Interface();
   for (const bool beforePresent : {true, false}) {
     for (int shownFrames = 0; shownFrames < 6; ++shownFrames) {
       SCOPED_TRACE(fmt::format("{} frames after the button first showed, {} the present", shownFrames,
@@ -273,7 +273,7 @@ TEST_F(PanelsAsSeen, APressAtTheEdgeOfWhereAControlWasDrawnTakesIt) {
             const float half = (in + out) / 2;
             (target.Covers(middle + towards * half) ? in : out) = half;
           }
-          edge = ui->WorldToScreen(middle + towards * (in * 0.98f));
+          edge = ui.WorldToScreen(middle + towards * (in * 0.98f));
         }
         if (!beforePresent) press();
       };
